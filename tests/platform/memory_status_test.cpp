@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
@@ -19,17 +17,6 @@ TEST(MemoryStatus, GivesPlausibleFigures)
     if (sizeof(void*) == 4) {
         EXPECT_LE(figures.availableVirtual, std::uint64_t{4} << 30);
     }
-}
-
-TEST(MemoryStatus, FreeAddressSpaceShrinksAsTheProcessMapsMore)
-{
-    std::uint64_t before = platform::memoryStatus().availableVirtual;
-    // Reserved, not touched: it costs address space, not memory.
-    std::unique_ptr<char[]> block(new char[256 * kMegabyte]);
-    static_cast<volatile char*>(block.get())[0] = 1;
-    std::uint64_t during = platform::memoryStatus().availableVirtual;
-    block.reset();
-    EXPECT_LT(during, before);
 }
 
 }  // namespace

@@ -1,9 +1,137 @@
 #include "vmhost/vm_options.h"
 
+#include "config/config_file_location.h"
+#include "config/config_names.h"
+#include "config/config_source.h"
+#include "launch/command_line.h"
 #include "launch/launcher_context.h"
+#include "launch/messages.h"
+#include "platform/memory_status.h"
+#include "vmhost/memory_options.h"
+#include "vmhost/vm_environment.h"
 
-bool assembleVmOptions(LauncherContext&)
+namespace {
+
+constexpr char kQuote = '"';
+constexpr char kBlank = ' ';
+
+}  // namespace
+
+std::size_t nextTokenEnd(const std::string& text, std::size_t start)
 {
-    // No class path is read yet, so none is configured.
-    return false;
+    std::size_t blank = text.find(kBlank, start);
+    std::size_t quote = text.find(kQuote, start);
+    while (quote != std::string::npos) {
+        if (blank == std::string::npos) {
+            return text.size();
+        }
+        if (blank < quote) {
+            return blank;
+        }
+        std::size_t closing = text.find(kQuote, quote + 1);
+        if (closing == std::string::npos) {
+            // An unclosed quote does not protect the blanks after it.
+            return blank;
+        }
+        if (closing + 1 < text.size() && text[closing + 1] == kQuote) {
+            ++closing;
+        }
+        quote = text.find(kQuote, closing + 1);
+        blank = text.find(kBlank, closing + 1);
+    }
+    return blank == std::string::npos ? text.size() : blank;
+}
+
+void removeQuotes(std::string& token)
+{
+    std::size_t quote = token.find(kQuote);
+    while (quote != std::string::npos) {
+        std::size_t closing = token.find(kQuote, quote + 1);
+        if (closing == std::string::npos) {
+            return;
+        }
+        if (closing + 1 < token.size() && token[closing + 1] == kQuote) {
+            ++closing;
+        }
+        std::string middle = token.substr(quote + 1, closing - quote - 1);
+        token = token.substr(0, quote) + middle + token.substr(closing + 1);
+        quote = token.find(kQuote, quote + middle.size());
+    }
+}
+
+void processVmParameter(LauncherContext& context, std::string token, StringList& list)
+{
+    removeQuotes(token);
+    if (isMemoryPercentage(token)) {
+        rewriteMemoryPercentage(token, platform::memoryStatus());
+    }
+    // After the rewrite, so that a percentage stack size counts in its absolute form.
+    if (token.compare(0, 4, "-Xss") == 0) {
+        applyStackSizeOption(context, token.substr(4));
+    }
+    list.push_back(std::move(token));
+}
+
+void splitVmParameters(const std::string& text, LauncherContext& context, StringList& list)
+{
+    if (text.empty()) {
+        return;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = nextTokenEnd(text, start);
+        processVmParameter(context, text.substr(start, end - start), list);
+        std::size_t next = text.find_first_not_of(kBlank, end);
+        if (next == std::string::npos) {
+            return;
+        }
+        start = next;
+    }
+}
+
+bool assembleVmOptions(LauncherContext& context)
+{
+    // Without a configuration file there is no class path to be had.
+    std::string configPath;
+    if (!getConfigFilePath(context, configPath)) {
+        printError(loadMessage(msgClassPathMissing));
+        return false;
+    }
+    ConfigSource source = makeConfigSource(configPath, context);
+    auto value = [&](const char16_t* section, const char16_t* key) {
+        return lookupValue(source, ansi(section), ansi(key));
+    };
+
+    const std::string classPath = value(names::kClassPathSection, names::kClassPath);
+    if (classPath.empty()) {
+        printError(loadMessage(msgClassPathMissing));
+        return false;
+    }
+    StringList options{"-Djava.class.path=" + classPath};
+    splitVmParameters(value(names::kJavaRuntimeEnvironment, names::kVirtualMachineParameters), context, options);
+    for (std::string& option : options) {
+        expandEnvironment(option);
+        context.vmOptions.push_back(std::move(option));
+    }
+
+    context.outputFile = value(names::kApplication, names::kOutputFile);
+    if (!context.outputFile.empty()) {
+        expandEnvironment(context.outputFile);
+    }
+    context.errorFile = value(names::kApplication, names::kErrorFile);
+    if (!context.errorFile.empty()) {
+        expandEnvironment(context.errorFile);
+    }
+    context.extraArguments = value(names::kApplication, names::kCmd);
+    if (!context.extraArguments.empty()) {
+        expandEnvironment(context.extraArguments);
+        StringList pieces;
+        splitArguments(context.extraArguments, pieces);
+        for (std::string& piece : pieces) {
+            if (!piece.empty()) {
+                context.arguments.push_back(std::move(piece));
+            }
+        }
+    }
+    return true;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "support/scoped_environment.h"
+
 namespace {
 
 TEST(EnvironmentVariable, SetReadAndRemove)
@@ -25,6 +29,74 @@ TEST(EnvironmentVariable, LongValuesComeBackWhole)
     ASSERT_TRUE(platform::setEnvironmentVariable(name, value));
     EXPECT_EQ(platform::environmentVariable(name), value);
     platform::removeEnvironmentVariable(name);
+}
+
+}  // namespace
+
+namespace {
+
+struct ExpansionCase {
+    const char* name;
+    std::string text;
+    std::string expanded;
+};
+
+class EnvironmentExpansion : public testing::TestWithParam<ExpansionCase> {
+protected:
+    ScopedEnvironmentVariable a_{"TARN_EXPAND_A", std::string("alpha")};
+    ScopedEnvironmentVariable b_{"TARN_EXPAND_B", std::string("beta")};
+    ScopedEnvironmentVariable reference_{"TARN_EXPAND_REF", std::string("%TARN_EXPAND_A%")};
+    ScopedEnvironmentVariable unset_{"TARN_EXPAND_UNSET", std::nullopt};
+};
+
+TEST_P(EnvironmentExpansion, FollowsTheSystemRule)
+{
+    std::string expanded = "untouched";
+    ASSERT_TRUE(platform::expandEnvironmentReferences(GetParam().text, expanded));
+    EXPECT_EQ(expanded, GetParam().expanded);
+}
+
+// Measured against the Windows build under Wine; the host build holds to it.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnvironmentExpansion,
+    testing::Values(
+        ExpansionCase{"empty", "", ""},
+        ExpansionCase{"plain", "C:\\plain text", "C:\\plain text"},
+        ExpansionCase{"whole", "%TARN_EXPAND_A%", "alpha"},
+        ExpansionCase{"embedded", "x%TARN_EXPAND_A%y", "xalphay"},
+        ExpansionCase{"adjacent", "%TARN_EXPAND_A%%TARN_EXPAND_B%", "alphabeta"},
+        ExpansionCase{"unset", "%TARN_EXPAND_UNSET%", "%TARN_EXPAND_UNSET%"},
+        ExpansionCase{"unsetThenName", "%TARN_EXPAND_UNSET%TARN_EXPAND_A%", "%TARN_EXPAND_UNSET%TARN_EXPAND_A%"},
+        ExpansionCase{"unsetThenSet", "%TARN_EXPAND_UNSET%%TARN_EXPAND_A%", "%TARN_EXPAND_UNSET%alpha"},
+        ExpansionCase{"loneSign", "%", "%"},
+        ExpansionCase{"trailingSign", "100%", "100%"},
+        ExpansionCase{"unclosed", "%TARN_EXPAND_A", "%TARN_EXPAND_A"},
+        ExpansionCase{"unclosedAfterReference", "%TARN_EXPAND_A%x%", "alphax%"},
+        ExpansionCase{"doubledSign", "%%", "%%"},
+        ExpansionCase{"doubledInside", "a%%b", "a%%b"},
+        ExpansionCase{"doubledBeforeName", "50%%TARN_EXPAND_A%", "50%%TARN_EXPAND_A%"},
+        ExpansionCase{"referenceThenSign", "%TARN_EXPAND_A%%", "alpha%"},
+        ExpansionCase{"blankInName", "% TARN_EXPAND_A%", "% TARN_EXPAND_A%"},
+        ExpansionCase{"valueNotExpandedAgain", "%TARN_EXPAND_REF%", "%TARN_EXPAND_A%"}),
+    [](const testing::TestParamInfo<ExpansionCase>& info) { return std::string(info.param.name); });
+
+TEST(EnvironmentExpansion, LongValuesComeBackWhole)
+{
+    std::string value(5000, 'v');
+    ScopedEnvironmentVariable variable("TARN_EXPAND_LONG", value);
+    std::string expanded;
+    ASSERT_TRUE(platform::expandEnvironmentReferences("[%TARN_EXPAND_LONG%]", expanded));
+    EXPECT_EQ(expanded, "[" + value + "]");
+}
+
+TEST(SearchPath, TheProcessHasOneUnderItsVariable)
+{
+    std::string reference = std::string("%") + platform::searchPathVariable() + "%";
+    std::string expanded;
+    ASSERT_TRUE(platform::expandEnvironmentReferences(reference, expanded));
+    EXPECT_NE(expanded, reference);
+    EXPECT_EQ(expanded, platform::environmentVariable(platform::searchPathVariable()));
+    EXPECT_NE(expanded.find(platform::searchPathSeparator()), std::string::npos) << expanded;
 }
 
 }  // namespace

@@ -4,5 +4,5 @@ RUNTIME=jdk
 CLASSES=1
 INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.NoMainMethod\r\n[Class Path]\r\nClass Path=classes\r\n'
 EXPECTED_STDOUT=""
-EXPECTED_STDERR=$'Exception in thread "main" java.lang.NoSuchMethodError: main\n'
+EXPECTED_STDERR=$'Exception in thread "main" java.lang.NoSuchMethodError: static Ltarn/fixtures/NoMainMethod;.main([Ljava/lang/String;)V\n'
 EXPECTED_EXIT=255

@@ -4,6 +4,6 @@ RUNTIME=jdk
 CLASSES=1
 RUN_ENVIRONMENT=(LC_ALL=C.UTF-8)
 INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.PrintArguments\r\n[Class Path]\r\nClass Path=classes\r\n'
-INI+=$'[Application]\r\nCmd="naïve café"\r\n'
+INI+=$'[Application]\r\nCmd=café "naïve fête"\r\n'
 ARGS=(Grüße "€ 5")
-EXPECTED_STDOUT=$'count 3\n<Grüße>\n<€ 5>\n<naïve café>\n'
+EXPECTED_STDOUT=$'count 4\n<Grüße>\n<€ 5>\n<café>\n<naïve fête>\n'

@@ -6,21 +6,15 @@ if(WIN32)
   return()
 endif()
 
-find_program(TARN_JAVAC javac DOC "javac that compiles the Java fixtures; its JDK runs them")
+# jdk.cmake has found javac and the JDK it belongs to.
 if(NOT TARN_JAVAC)
   message(STATUS "No javac: the scenarios that run Java are skipped")
   return()
 endif()
-
-# The JDK is the one javac belongs to, found through the links that
-# usually lead to it (/usr/bin/javac and the alternatives).
-file(REAL_PATH "${TARN_JAVAC}" TARN_JAVAC_REAL)
-get_filename_component(TARN_JAVAC_BIN "${TARN_JAVAC_REAL}" DIRECTORY)
-get_filename_component(TARN_TEST_JDK_HOME "${TARN_JAVAC_BIN}" DIRECTORY)
-if(EXISTS "${TARN_TEST_JDK_HOME}/lib/server/libjvm.so")
-  list(APPEND TARN_E2E_ENVIRONMENT "TARN_TEST_JDK_HOME=${TARN_TEST_JDK_HOME}")
+if(TARN_JDK_HOME)
+  list(APPEND TARN_E2E_ENVIRONMENT "TARN_TEST_JDK_HOME=${TARN_JDK_HOME}")
 else()
-  message(STATUS "${TARN_TEST_JDK_HOME} has no lib/server/libjvm.so: the scenarios that run Java are skipped")
+  message(STATUS "javac's JDK lacks its VM library or JNI headers: the scenarios that run Java are skipped")
 endif()
 
 # One class per behaviour a scenario shows. The sources are UTF-8 and one

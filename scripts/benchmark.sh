@@ -26,14 +26,16 @@ cp build/host/tarn "$app/bench"
 cp -r build/host/tests/java-classes "$app/classes"
 ln -s "$jdk" "$app/jre"
 mkdir "$app/registry"
-printf '[Java Runtime Environment]\r\nMain Class=tarn.fixtures.PrintArguments\r\n[Class Path]\r\nClass Path=classes\r\n' \
-  > "$app/bench.ini"
+# The same VM options for both: a heap limit and the main thread's stack.
+options=(-Xmx256m -Xss1m)
+printf '[Java Runtime Environment]\r\nMain Class=tarn.fixtures.PrintArguments\r\nVirtual Machine Parameters=%s\r\n[Class Path]\r\nClass Path=classes\r\n' \
+  "${options[*]}" > "$app/bench.ini"
 cd "$app"
 # An empty registry stand-in: the launcher takes the runtime beside it.
 export TARN_REGISTRY="$app/registry"
 
 launcher=(./bench one two)
-java=("$jdk/bin/java" -cp classes tarn.fixtures.PrintArguments one two)
+java=("$jdk/bin/java" "${options[@]}" -cp classes tarn.fixtures.PrintArguments one two)
 [ "$("${launcher[@]}")" = "$("${java[@]}")" ] || { echo "benchmark.sh: the two runs print different things" >&2; exit 1; }
 
 # Seconds, from the shell's own clock (no process is started to read it).

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Linux launcher and starts the example
 # program through it, as a product would ship it: the launcher renamed to
-# the product's name with its ini beside it.
+# the product's name with its ini beside it. The launcher finds one of the
+# machine's JDKs, runs example.Hello in its VM, and the script shows what
+# the program prints and the launcher's exit code (and ends with it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +23,4 @@ set +e
 status=$?
 set -e
 echo "hello exited with code $status"
+exit "$status"

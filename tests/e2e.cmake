@@ -10,6 +10,8 @@ foreach(scenario IN LISTS TARN_SCENARIOS)
   get_filename_component(name ${scenario} NAME_WE)
   set(command bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run-scenario.sh ${scenario} $<TARGET_FILE:tarn> ${TARN_RUNNER})
   tarn_add_program_test(e2e.${name} ${command})
+  # A scenario whose runtime, classes or packer this build lacks is skipped.
+  set_tests_properties(e2e.${name} PROPERTIES SKIP_RETURN_CODE 77)
   set_property(TEST e2e.${name} APPEND PROPERTY ENVIRONMENT "TARN_PACKER=${TARN_SCENARIO_PACKER}" ${TARN_E2E_ENVIRONMENT})
   file(STRINGS ${scenario} embedded REGEX "^EMBEDDED=")
   if(WIN32 AND embedded)

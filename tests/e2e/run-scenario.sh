@@ -16,6 +16,9 @@
 #   ARGS             array of arguments
 #   EXPECTED_STDOUT  exact standard output (default: nothing)
 #   EXPECTED_STDERR  exact standard error (default: nothing)
+#                    A scenario that unsets one of these leaves that stream
+#                    to its verify function (the files stdout and stderr),
+#                    for text that differs between Java runtimes.
 #   EXPECTED_EXIT    exit status as the shell sees it (-1 is 255)
 #   RUNTIME          the Java runtime beside the launcher, in its "jre" folder:
 #                    none (the default), jdk (the machine's JDK, from
@@ -160,8 +163,8 @@ check() {
     failed=1
   fi
 }
-check "standard output" "$EXPECTED_STDOUT" stdout
-check "standard error" "$EXPECTED_STDERR" stderr
+[ "${EXPECTED_STDOUT+set}" = set ] && check "standard output" "$EXPECTED_STDOUT" stdout
+[ "${EXPECTED_STDERR+set}" = set ] && check "standard error" "$EXPECTED_STDERR" stderr
 if [ "${EXPECTED_RECORD+set}" = set ]; then
   if [ -f record ]; then
     [ -n "$extension" ] && sed -i 's/\r$//' record

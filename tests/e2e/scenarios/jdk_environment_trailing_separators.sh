@@ -1,0 +1,12 @@
+# A System Path and a Library Path that end with the separator get no
+# second one.
+RUNTIME=jdk
+CLASSES=1
+RUN_ENVIRONMENT=(PATH=/usr/bin:/bin)
+INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.PrintEnvironment\r\n'
+INI+=$'System Path=/opt/tools:\r\nLibrary Path=/opt/native:\r\n[Class Path]\r\nClass Path=classes\r\n'
+EXPECTED_STDOUT="TARN_JVM_HOME=$NATIVE_WORK/jre
+TARN_JVM_PATH=$NATIVE_WORK/jre/lib/server/libjvm.so
+PATH=/opt/tools:/usr/bin:/bin:$NATIVE_WORK/jre/lib
+java.library.path=/opt/native:$NATIVE_WORK/:.:/usr/bin:/bin:$NATIVE_WORK/jre/lib
+"

@@ -1,0 +1,20 @@
+# A main class that the class path does not hold: the VM describes the
+# NoClassDefFoundError (its "at" lines are the JDK's own and differ between
+# versions), then message 215 names the class as it was looked up. Both
+# files are configured, and the message still comes on the console.
+RUNTIME=jdk
+CLASSES=1
+INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.Missing\r\n[Class Path]\r\nClass Path=classes\r\n'
+INI+=$'[Application]\r\nOutput File=out.txt\r\nError File=err.txt\r\n'
+EXPECTED_STDOUT=$'Error: Could not find the main class tarn/fixtures/Missing.\n \n'
+unset EXPECTED_STDERR
+EXPECTED_EXIT=255
+verify() {
+  # The VM writes the first words of a description itself and the rest
+  # through System.err, which now goes to err.txt.
+  [ "$(cat stderr)" = 'Exception in thread "main" ' ] &&
+    head -n 2 err.txt | diff - <(printf '%s\n' 'java.lang.NoClassDefFoundError: tarn/fixtures/Missing' \
+      'Caused by: java.lang.ClassNotFoundException: tarn.fixtures.Missing') &&
+    [ "$(tail -n +3 err.txt | grep -vc $'^\tat ')" -eq 0 ] &&
+    [ ! -s out.txt ]
+}

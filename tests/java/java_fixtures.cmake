@@ -1,0 +1,35 @@
+# The Java fixtures that the end-to-end scenarios start through the host
+# launcher, and the machine's JDK that serves as their runtime. Scenarios
+# that need either are skipped when javac or the JDK's VM library is missing,
+# and on the Windows builds, whose scenarios use the stand-in VM.
+if(WIN32)
+  return()
+endif()
+
+# jdk.cmake has found javac and the JDK it belongs to.
+if(NOT TARN_JAVAC)
+  message(STATUS "No javac: the scenarios that run Java are skipped")
+  return()
+endif()
+if(TARN_JDK_HOME)
+  list(APPEND TARN_E2E_ENVIRONMENT "TARN_TEST_JDK_HOME=${TARN_JDK_HOME}")
+else()
+  message(STATUS "javac's JDK lacks its VM library or JNI headers: the scenarios that run Java are skipped")
+endif()
+
+# One class per behaviour a scenario shows. The sources are UTF-8 and one
+# class name is not ASCII, so javac reads and names files in UTF-8 whatever
+# the build's locale.
+file(GLOB TARN_JAVA_FIXTURES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tarn/fixtures/*.java)
+set(TARN_TEST_CLASSES ${CMAKE_CURRENT_BINARY_DIR}/java-classes)
+set(TARN_JAVA_STAMP ${CMAKE_CURRENT_BINARY_DIR}/java-classes.stamp)
+add_custom_command(OUTPUT ${TARN_JAVA_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${TARN_TEST_CLASSES}
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+    ${TARN_JAVAC} -encoding UTF-8 -d ${TARN_TEST_CLASSES} ${TARN_JAVA_FIXTURES}
+  COMMAND ${CMAKE_COMMAND} -E touch ${TARN_JAVA_STAMP}
+  DEPENDS ${TARN_JAVA_FIXTURES}
+  COMMENT "Compiling the Java fixtures"
+  VERBATIM)
+add_custom_target(tarn_java_fixtures ALL DEPENDS ${TARN_JAVA_STAMP})
+list(APPEND TARN_E2E_ENVIRONMENT "TARN_TEST_CLASSES=${TARN_TEST_CLASSES}")

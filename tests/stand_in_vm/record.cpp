@@ -1,17 +1,18 @@
 #include "record.h"
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "environment_variable.h"
 
 namespace stand_in {
 
 void record(const char* kind, const std::string& value)
 {
-    const char* path = std::getenv("TARN_STAND_IN_VM_RECORD");
-    if (path == nullptr || *path == '\0') {
+    std::string path = environmentVariable("TARN_STAND_IN_VM_RECORD");
+    if (path.empty()) {
         return;
     }
-    std::FILE* file = std::fopen(path, "ab");
+    std::FILE* file = std::fopen(path.c_str(), "ab");
     if (file == nullptr) {
         return;
     }

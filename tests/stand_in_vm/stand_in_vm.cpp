@@ -16,7 +16,10 @@
 //   ignoreUnrecognized false   its ignoreUnrecognized (true or false),
 //   option <text>              each option string in order,
 //   extraInfo <index>          (only for an option whose extraInfo is set)
-//   stack <bytes>              and the calling thread's reserved stack
+//   stack <bytes>              the calling thread's reserved stack,
+//   jvmPath <value>            and the environment the VM inherits:
+//   jvmHome <value>              TARN_JVM_PATH, TARN_JVM_HOME and the
+//   searchPath <value>           search path (Path, PATH on the host)
 //   class <name>             each FindClass, found or not
 //   setOut <file>            System.setOut, with the name of the file its
 //   setErr <file>            print stream writes to ("(not a file)", "null")
@@ -61,6 +64,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "environment_variable.h"
 #include "exports.h"
 #include "invoke_interface.h"
 #include "native_interface.h"
@@ -84,6 +88,9 @@ void recordArguments(const jni::JavaVMInitArgs& arguments)
         }
     }
     stand_in::record("stack", std::to_string(stand_in::currentThreadStackSize()));
+    stand_in::record("jvmPath", stand_in::environmentVariable("TARN_JVM_PATH"));
+    stand_in::record("jvmHome", stand_in::environmentVariable("TARN_JVM_HOME"));
+    stand_in::record("searchPath", stand_in::environmentVariable(stand_in::searchPathVariable()));
 }
 
 }  // namespace
@@ -96,8 +103,9 @@ jni::jint TARN_JNICALL JNI_CreateJavaVM(jni::JavaVM** vm, void** env, void* argu
         return kInvalidArguments;
     }
     recordArguments(*initArguments);
-    if (const char* result = std::getenv("TARN_STAND_IN_VM_CREATE_RESULT"); result != nullptr && *result != '\0') {
-        return static_cast<jni::jint>(std::atoi(result));
+    std::string result = stand_in::environmentVariable("TARN_STAND_IN_VM_CREATE_RESULT");
+    if (!result.empty()) {
+        return static_cast<jni::jint>(std::atoi(result.c_str()));
     }
     if (created) {
         return kAlreadyCreated;

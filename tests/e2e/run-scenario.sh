@@ -29,12 +29,19 @@
 #                    are copied into the folder "classes"
 #   RUN_ENVIRONMENT  array of NAME=VALUE set for the launcher's run
 #   EXPECTED_RECORD  exact text the stand-in VM library records
+#   RECORD_KINDS     when set, the kinds (first words) of the record lines
+#                    that EXPECTED_RECORD lists; other lines are left out of
+#                    the comparison. A "fault" line of the record (a call
+#                    that a real VM would not survive) fails any scenario.
+#   CASES            array of case names: the scenario is run once per case
+#                    (one test each), with CASE holding the case's name
 #   setup, verify    functions run in the folder before and after the run;
 #                    a non-zero status from verify fails the scenario
 #
 # Before the scenario is read, WORK holds the folder, NATIVE_WORK the same
 # folder as the launcher names it, SEP the launcher's path separator and
-# LIST_SEP its search-path separator, and PLATFORM is windows or host.
+# LIST_SEP its search-path separator, PLATFORM is windows or host, and CASE
+# is the case being run (from TARN_SCENARIO_CASE; empty without CASES).
 set -u
 scenario="$1"
 launcher="$2"
@@ -64,7 +71,8 @@ else
   LIST_SEP=:
 fi
 
-unset INI EMBEDDED CLASSES EXPECTED_RECORD STAND_IN
+CASE="${TARN_SCENARIO_CASE:-}"
+unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS CASES STAND_IN
 unset -f setup verify
 PACK_UPGRADE_CODE="{5C7E1D2A-0B3F-4A68-9E21-7D4C3B2A1F60}"
 PACK_PASS_PHRASE="pass phrase of the scenarios"
@@ -76,6 +84,10 @@ EXPECTED_STDERR=""
 EXPECTED_EXIT=0
 # shellcheck source=/dev/null
 source "$scenario"
+if [ "${CASES+set}" = set ] && ! printf '%s\n' "${CASES[@]}" | grep -qxF -- "$CASE"; then
+  echo "FAIL: case '$CASE' is not one of the scenario's CASES"
+  exit 1
+fi
 
 cp "$launcher" "$work/tool$extension"
 case "$RUNTIME" in
@@ -165,10 +177,23 @@ check() {
 }
 [ "${EXPECTED_STDOUT+set}" = set ] && check "standard output" "$EXPECTED_STDOUT" stdout
 [ "${EXPECTED_STDERR+set}" = set ] && check "standard error" "$EXPECTED_STDERR" stderr
+if [ -f record ]; then
+  [ -n "$extension" ] && sed -i 's/\r$//' record
+  if grep -q '^fault' record; then
+    echo "FAIL: the stand-in VM saw calls a real VM would not survive:"
+    grep '^fault' record
+    failed=1
+  fi
+fi
 if [ "${EXPECTED_RECORD+set}" = set ]; then
   if [ -f record ]; then
-    [ -n "$extension" ] && sed -i 's/\r$//' record
-    check "the stand-in VM's record" "$EXPECTED_RECORD" record
+    compared=record
+    if [ "${RECORD_KINDS+set}" = set ]; then
+      compared=record.compared
+      awk -v kinds="$RECORD_KINDS fault" 'BEGIN { n = split(kinds, k, " "); for (i = 1; i <= n; i++) keep[k[i]] = 1 }
+        ($1 in keep)' record >"$compared"
+    fi
+    check "the stand-in VM's record" "$EXPECTED_RECORD" "$compared"
   else
     echo "FAIL: the stand-in VM recorded nothing"
     failed=1

@@ -1,0 +1,90 @@
+// The JavaVM functions: attach and detach (recorded; a scripted program can
+// make the detach fail) and destroy (recorded).
+#include "invoke_interface.h"
+
+#include <cstddef>
+
+#include "java_world.h"
+#include "native_interface.h"
+#include "record.h"
+
+namespace stand_in {
+
+namespace {
+
+constexpr std::size_t slot(std::size_t offset) { return offset / sizeof(void*); }
+static_assert(slot(offsetof(jni::InvokeInterface, DestroyJavaVM)) == 3);
+static_assert(slot(offsetof(jni::InvokeInterface, AttachCurrentThread)) == 4);
+static_assert(slot(offsetof(jni::InvokeInterface, DetachCurrentThread)) == 5);
+static_assert(slot(offsetof(jni::InvokeInterface, GetEnv)) == 6);
+static_assert(slot(offsetof(jni::InvokeInterface, AttachCurrentThreadAsDaemon)) == 7);
+
+constexpr jni::jint kError = -1;
+constexpr jni::jint kVersionError = -3;
+
+jni::jint TARN_JNICALL destroyJavaVM(jni::JavaVM*)
+{
+    record("destroy");
+    return jni::kOk;
+}
+
+jni::jint attach(const char* kind, void** env, void* arguments)
+{
+    record(kind, arguments == nullptr ? "" : "with arguments");
+    if (env == nullptr) {
+        return kError;
+    }
+    *env = environment();
+    return jni::kOk;
+}
+
+jni::jint TARN_JNICALL attachCurrentThread(jni::JavaVM*, void** env, void* arguments)
+{
+    return attach("attach", env, arguments);
+}
+
+jni::jint TARN_JNICALL attachCurrentThreadAsDaemon(jni::JavaVM*, void** env, void* arguments)
+{
+    return attach("attachDaemon", env, arguments);
+}
+
+jni::jint TARN_JNICALL detachCurrentThread(jni::JavaVM*)
+{
+    record("detach");
+    return detachFails() ? kError : jni::kOk;
+}
+
+jni::jint TARN_JNICALL getEnv(jni::JavaVM*, void** env, jni::jint version)
+{
+    if (env == nullptr) {
+        return kError;
+    }
+    if (version != jni::kVersion1_1 && version != jni::kVersion1_2) {
+        *env = nullptr;
+        return kVersionError;
+    }
+    *env = environment();
+    return jni::kOk;
+}
+
+jni::InvokeInterface makeTable()
+{
+    jni::InvokeInterface table{};
+    table.DestroyJavaVM = destroyJavaVM;
+    table.AttachCurrentThread = attachCurrentThread;
+    table.DetachCurrentThread = detachCurrentThread;
+    table.GetEnv = getEnv;
+    table.AttachCurrentThreadAsDaemon = attachCurrentThreadAsDaemon;
+    return table;
+}
+
+}  // namespace
+
+jni::JavaVM* virtualMachine()
+{
+    static const jni::InvokeInterface table = makeTable();
+    static jni::JavaVM vm{&table};
+    return &vm;
+}
+
+}  // namespace stand_in

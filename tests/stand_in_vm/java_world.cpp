@@ -1,0 +1,163 @@
+#include "java_world.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace stand_in {
+
+namespace {
+
+std::deque<std::unique_ptr<ClassInfo>>& classes()
+{
+    static std::deque<std::unique_ptr<ClassInfo>> all;
+    return all;
+}
+
+std::deque<std::unique_ptr<jni::ObjectData>>& heap()
+{
+    static std::deque<std::unique_ptr<jni::ObjectData>> objects;
+    return objects;
+}
+
+jni::jobject& pending()
+{
+    static jni::jobject exception = nullptr;
+    return exception;
+}
+
+void ensureClasses()
+{
+    static bool added = false;
+    if (!added) {
+        added = true;
+        addSystemClasses();
+        addScriptedPrograms();
+    }
+}
+
+jni::jobject allocate()
+{
+    heap().push_back(std::make_unique<jni::ObjectData>());
+    return heap().back().get();
+}
+
+}  // namespace
+
+const ClassInfo* findClassInfo(const std::string& name)
+{
+    ensureClasses();
+    for (const auto& type : classes()) {
+        if (type->name == name) {
+            return type.get();
+        }
+    }
+    return nullptr;
+}
+
+jni::jmethodID findMethod(const ClassInfo& type, const std::string& name, const std::string& signature,
+                          bool isStatic)
+{
+    for (const auto& method : type.methods) {
+        if (method->name == name && method->signature == signature && method->isStatic == isStatic) {
+            return method.get();
+        }
+    }
+    return nullptr;
+}
+
+ClassInfo& addClass(const std::string& name, ObjectKind kind)
+{
+    classes().push_back(std::make_unique<ClassInfo>());
+    ClassInfo& type = *classes().back();
+    type.name = name;
+    type.kind = kind;
+    type.classObject = allocate();
+    type.classObject->denotes = &type;
+    return type;
+}
+
+void addMethod(ClassInfo& type, const char* name, const char* signature, bool isStatic, MethodBody body)
+{
+    auto method = std::make_unique<jni::MethodData>();
+    method->owner = &type;
+    method->name = name;
+    method->signature = signature;
+    method->isStatic = isStatic;
+    method->body = body;
+    type.methods.push_back(std::move(method));
+}
+
+jni::jobject newObject(const ClassInfo& type)
+{
+    jni::jobject object = allocate();
+    object->type = &type;
+    return object;
+}
+
+jni::jobject newString(const std::string& bytes)
+{
+    jni::jobject text = newObject(*findClassInfo("java/lang/String"));
+    text->bytes = bytes;
+    return text;
+}
+
+jni::jobject pendingException()
+{
+    return pending();
+}
+
+void setPendingException(jni::jobject throwable)
+{
+    pending() = throwable;
+}
+
+void throwNew(const char* className, const std::string& message, const std::string& trace)
+{
+    const ClassInfo* type = findClassInfo(className);
+    jni::jobject throwable = newObject(*type);
+    throwable->bytes = message;
+    throwable->trace = trace;
+    pending() = throwable;
+}
+
+std::string stackTraceText(jni::jobject throwable)
+{
+    std::string name = throwable->type->name;
+    std::replace(name.begin(), name.end(), '/', '.');
+    return name + ": " + throwable->bytes + "\n" + throwable->trace;
+}
+
+void printTo(jni::jobject printStream, std::FILE* console, const std::string& text)
+{
+    if (printStream == nullptr) {
+        if (console != nullptr) {
+            std::fwrite(text.data(), 1, text.size(), console);
+            std::fflush(console);
+        }
+        return;
+    }
+    jni::jobject stream = printStream->target;
+    if (stream == nullptr) {
+        return;
+    }
+    if (stream->file != nullptr) {
+        std::fwrite(text.data(), 1, text.size(), stream->file);
+        std::fflush(stream->file);
+    } else {
+        stream->bytes += text;
+    }
+}
+
+StandardStreams& standardStreams()
+{
+    static StandardStreams streams;
+    return streams;
+}
+
+bool& detachFails()
+{
+    static bool fails = false;
+    return fails;
+}
+
+}  // namespace stand_in

@@ -1,0 +1,117 @@
+// A stand-in for a Java runtime's VM library (jvm.dll, libjvm.so), for the
+// launcher's end-to-end tests. It records what the launcher gives it and
+// plays scripted Java programs chosen by the main class name.
+//
+// Environment:
+//   TARN_STAND_IN_VM_RECORD         the file the record is appended to
+//   TARN_STAND_IN_VM_CREATE_RESULT  when set, JNI_CreateJavaVM records its
+//                                   arguments and returns this number
+//                                   without creating a VM
+//
+// The record: one event per line, "<kind> <value>" (or the kind alone),
+// values written as given, in the order the events happen:
+//   defaults 0x00010001      JNI_GetDefaultJavaVMInitArgs, with the version
+//                            of the record it was given
+//   version 0x00010002       JNI_CreateJavaVM: the JavaVMInitArgs version,
+//   ignoreUnrecognized false   its ignoreUnrecognized (true or false),
+//   option <text>              each option string in order,
+//   extraInfo <index>          (only for an option whose extraInfo is set)
+//   stack <bytes>              the calling thread's reserved stack,
+//   jvmPath <value>            and the environment the VM inherits:
+//   jvmHome <value>              TARN_JVM_PATH, TARN_JVM_HOME and the
+//   searchPath <value>           search path (Path, PATH on the host)
+//   class <name>             each FindClass, found or not
+//   setOut <file>            System.setOut, with the name of the file its
+//   setErr <file>            print stream writes to ("(not a file)", "null")
+//   main <class>             a scripted main was entered, with
+//   arguments <count>          the length of its String[] ("null" for none)
+//   argument <text>            and each element in order
+//   printStackTrace <class>  a Throwable's printStackTrace(PrintStream)
+//   exit <status>            System.exit, or a program calling it
+//   attach, attachDaemon     AttachCurrentThread(AsDaemon)
+//   detach                   DetachCurrentThread
+//   destroy                  DestroyJavaVM
+//   fault <what>             a call a real VM would not survive: made with
+//                            an exception pending, or with a null class,
+//                            method or object
+//
+// The Java side: java/lang/String (<init>([B)V copies the bytes;
+// GetStringUTFChars gives them back unchanged), java/io/FileOutputStream
+// (<init>(Ljava/lang/String;)V creates or empties the file),
+// java/io/ByteArrayOutputStream, java/io/PrintStream, java/lang/System
+// (setOut, setErr, exit) and a few Throwables. FindClass of any other name
+// gives null with java/lang/NoClassDefFoundError pending (message: the
+// name); a missing method gives null with java/lang/NoSuchMethodError
+// pending (message: the method's name). ExceptionDescribe writes
+//   Exception in thread "main" <class, dotted>: <message>
+// followed by the backtrace lines, if any, to System.err (standard error
+// unless redirected), and clears the exception.
+//
+// The scripted programs, each with a static main([Ljava/lang/String;)V:
+//   standin/Returns      returns
+//   standin/Prints       writes "standin.Prints on System.out" and
+//                        "standin.Prints on System.err", a line to each
+//   standin/Throws       throws java/lang/IllegalStateException "thrown by
+//                        standin.Throws", with the backtrace line
+//                        "\tat standin.Throws.main(Throws.java:3)"
+//   standin/Exits        calls System.exit with its first argument as a
+//                        number (0 when it has none): the process ends
+//   standin/DetachFails  returns, and the thread's detach then fails
+// and two classes without main: standin/NoMain (the lookup leaves
+// java/lang/NoSuchMethodError pending, as a real VM) and
+// standin/QuietNoMain (the lookup leaves nothing pending).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "environment_variable.h"
+#include "exports.h"
+#include "invoke_interface.h"
+#include "native_interface.h"
+#include "record.h"
+#include "thread_stack.h"
+
+namespace {
+
+constexpr jni::jint kAlreadyCreated = -5;
+constexpr jni::jint kInvalidArguments = -6;
+
+void recordArguments(const jni::JavaVMInitArgs& arguments)
+{
+    stand_in::record("version", stand_in::hexNumber(arguments.version));
+    stand_in::record("ignoreUnrecognized", arguments.ignoreUnrecognized ? "true" : "false");
+    for (jni::jint index = 0; index < arguments.nOptions; ++index) {
+        const jni::JavaVMOption& option = arguments.options[index];
+        stand_in::record("option", option.optionString == nullptr ? "(null)" : option.optionString);
+        if (option.extraInfo != nullptr) {
+            stand_in::record("extraInfo", std::to_string(index));
+        }
+    }
+    stand_in::record("stack", std::to_string(stand_in::currentThreadStackSize()));
+    stand_in::record("jvmPath", stand_in::environmentVariable("TARN_JVM_PATH"));
+    stand_in::record("jvmHome", stand_in::environmentVariable("TARN_JVM_HOME"));
+    stand_in::record("searchPath", stand_in::environmentVariable(stand_in::searchPathVariable()));
+}
+
+}  // namespace
+
+jni::jint TARN_JNICALL JNI_CreateJavaVM(jni::JavaVM** vm, void** env, void* arguments)
+{
+    static bool created = false;
+    auto* initArguments = static_cast<jni::JavaVMInitArgs*>(arguments);
+    if (vm == nullptr || env == nullptr || initArguments == nullptr) {
+        return kInvalidArguments;
+    }
+    recordArguments(*initArguments);
+    std::string result = stand_in::environmentVariable("TARN_STAND_IN_VM_CREATE_RESULT");
+    if (!result.empty()) {
+        return static_cast<jni::jint>(std::atoi(result.c_str()));
+    }
+    if (created) {
+        return kAlreadyCreated;
+    }
+    created = true;
+    *vm = stand_in::virtualMachine();
+    *env = stand_in::environment();
+    return jni::kOk;
+}

@@ -1,15 +1,18 @@
 // The configuration file beside the running test program, written for one
 // test and removed afterwards, so that the launcher's own code finds it
-// where it looks.
+// where it looks. Every case of the program uses the same file, so a case
+// holds a lock on it for its whole run: ctest runs cases in parallel.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "config/config_file_location.h"
 #include "launch/launcher_context.h"
+#include "support/file_lock.h"
 
 // Writes `text` to `path` as bytes; false when the file cannot be written.
 inline bool writeTextFile(const std::string& path, const std::string& text)
@@ -24,10 +27,22 @@ inline bool writeTextFile(const std::string& path, const std::string& text)
 
 class ConfigFileBesideProgram : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(getConfigFilePath(LauncherContext(), path_)); }
-    void TearDown() override { std::remove(path_.c_str()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(getConfigFilePath(LauncherContext(), path_));
+        lock_ = std::make_unique<test_support::ExclusiveFileLock>(path_ + ".lock");
+        ASSERT_TRUE(lock_->held());
+    }
+    void TearDown() override
+    {
+        std::remove(path_.c_str());
+        lock_.reset();
+    }
 
     void write(const std::string& text) { ASSERT_TRUE(writeTextFile(path_, text)); }
 
     std::string path_;
+
+private:
+    std::unique_ptr<test_support::ExclusiveFileLock> lock_;
 };

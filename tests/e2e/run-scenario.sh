@@ -170,8 +170,8 @@ check() {
   local what="$1" expected="$2" actual_file="$3"
   if [ "$(cat "$actual_file"; printf x)" != "${expected}x" ]; then
     echo "FAIL: $what differs"
-    echo "--- expected"; printf '%s' "$expected" | od -c | head -20
-    echo "--- actual"; od -c "$actual_file" | head -20
+    # cat -A shows the line ends and control characters a plain diff hides.
+    diff -u --label expected --label actual <(printf '%s' "$expected" | cat -A) <(cat -A "$actual_file") | head -60
     failed=1
   fi
 }

@@ -29,7 +29,7 @@ old_search_path="$PATH"
 
 INI="[Java Runtime Environment]${crlf}Main Class=standin.Returns${crlf}"
 INI+="Library Path=$configured_library_path${crlf}"
-INI+="Virtual Machine Parameters=-Xmx10:64:64P   -Dname=\"a b\" -Da=\"x\"\"y\" -Dx=\"a b${crlf}"
+INI+="Virtual Machine Parameters=-Xmx10:64:64P   -Dname=\"a b\" -Da=\"x\"\"y -Dx=\"a b${crlf}"
 INI+="[Class Path]${crlf}Class Path=%STAND_IN_APP%${SEP}app.jar$LIST_SEP%STAND_IN_UNSET%${SEP}lib.jar${crlf}"
 RUN_ENVIRONMENT=("STAND_IN_APP=$app")
 

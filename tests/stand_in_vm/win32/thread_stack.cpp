@@ -8,18 +8,21 @@ namespace stand_in {
 
 std::uint64_t currentThreadStackSize()
 {
-    // The thread information block gives the top of the stack; the region
-    // that holds a local variable starts at the bottom of the reservation,
-    // guard pages included.
-    auto* block = reinterpret_cast<NT_TIB*>(NtCurrentTeb());
-    MEMORY_BASIC_INFORMATION region;
+    // A thread's stack is one reservation: walk its regions from the base of
+    // the one that holds a local variable, guard pages included.
     int local = 0;
+    MEMORY_BASIC_INFORMATION region;
     if (VirtualQuery(&local, &region, sizeof region) == 0) {
         return 0;
     }
-    auto top = reinterpret_cast<std::uintptr_t>(block->StackBase);
-    auto bottom = reinterpret_cast<std::uintptr_t>(region.AllocationBase);
-    return top > bottom ? top - bottom : 0;
+    void* reservation = region.AllocationBase;
+    auto* address = static_cast<char*>(reservation);
+    std::uint64_t size = 0;
+    while (VirtualQuery(address, &region, sizeof region) != 0 && region.AllocationBase == reservation) {
+        size += region.RegionSize;
+        address += region.RegionSize;
+    }
+    return size;
 }
 
 }  // namespace stand_in

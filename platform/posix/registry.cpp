@@ -31,6 +31,9 @@ constexpr char kRuntimeListPath[] = "Software\\JavaSoft\\Java Runtime Environmen
 // memory.
 struct PosixRegistryKey {
     std::string folder;
+    // A folder's subkeys are listed when first asked for: most keys that
+    // the search opens are only read a value from.
+    bool listed = false;
     std::vector<std::string> subkeys;
     std::map<std::string, std::string> values;
 };
@@ -114,7 +117,20 @@ std::vector<std::string> entriesOf(const std::string& folder, EntryKind kind)
     }
     while (dirent* entry = readdir(listing.get())) {
         std::string name = entry->d_name;
-        if (name != "." && name != ".." && isKind(folder + "/" + name, kind)) {
+        if (name == "." || name == "..") {
+            continue;
+        }
+        // The listing tells most entries' kind; a link, or a file system
+        // that does not say, needs a look at the entry itself.
+        bool ofKind = false;
+        switch (entry->d_type) {
+        case DT_DIR: ofKind = kind == EntryKind::folder; break;
+        case DT_REG: ofKind = kind == EntryKind::file; break;
+        case DT_LNK:
+        case DT_UNKNOWN: ofKind = isKind(folder + "/" + name, kind); break;
+        default: break;
+        }
+        if (ofKind) {
             names.push_back(std::move(name));
         }
     }
@@ -156,18 +172,23 @@ bool readFile(const std::string& path, std::string& text)
 
 std::unique_ptr<PosixRegistryKey> openMirrorKey(const std::string& mirror, const std::vector<std::string>& components)
 {
-    std::string folder;
-    if (!findEntry(mirror, "HKEY_LOCAL_MACHINE", EntryKind::folder, folder)) {
-        return nullptr;
-    }
+    // The path as spelled is one look; only when it is not there are the
+    // components matched one by one without regard to letter case.
+    std::string folder = mirror + "/HKEY_LOCAL_MACHINE";
     for (const std::string& component : components) {
-        if (!findEntry(folder, component, EntryKind::folder, folder)) {
+        folder += "/" + component;
+    }
+    if (!isKind(folder, EntryKind::folder)) {
+        if (!findEntry(mirror, "HKEY_LOCAL_MACHINE", EntryKind::folder, folder)) {
             return nullptr;
+        }
+        for (const std::string& component : components) {
+            if (!findEntry(folder, component, EntryKind::folder, folder)) {
+                return nullptr;
+            }
         }
     }
     auto key = std::make_unique<PosixRegistryKey>();
-    key->subkeys = entriesOf(folder, EntryKind::folder);
-    sortAsRegistry(key->subkeys);
     key->folder = std::move(folder);
     return key;
 }
@@ -238,6 +259,7 @@ std::unique_ptr<PosixRegistryKey> openInstalledKey(const std::vector<std::string
         return nullptr;
     }
     auto key = std::make_unique<PosixRegistryKey>();
+    key->listed = true;
     if (components.size() < list.size()) {
         key->subkeys.push_back(list[components.size()]);
         return key;
@@ -288,7 +310,15 @@ RegistryKey openLocalMachineKey(const std::string& path)
 bool subkeyName(const RegistryKey& key, std::uint32_t index, std::string& name)
 {
     PosixRegistryKey* object = keyOf(key);
-    if (object == nullptr || index >= object->subkeys.size()) {
+    if (object == nullptr) {
+        return false;
+    }
+    if (!object->listed) {
+        object->subkeys = entriesOf(object->folder, EntryKind::folder);
+        sortAsRegistry(object->subkeys);
+        object->listed = true;
+    }
+    if (index >= object->subkeys.size()) {
         return false;
     }
     name = object->subkeys[index];

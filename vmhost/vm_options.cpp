@@ -62,6 +62,10 @@ void removeQuotes(std::string& token)
 void processVmParameter(LauncherContext& context, std::string token, StringList& list)
 {
     removeQuotes(token);
+    // An empty option stops the VM from being created at all.
+    if (token.empty()) {
+        return;
+    }
     if (isMemoryPercentage(token)) {
         rewriteMemoryPercentage(token, platform::memoryStatus());
     }
@@ -74,18 +78,12 @@ void processVmParameter(LauncherContext& context, std::string token, StringList&
 
 void splitVmParameters(const std::string& text, LauncherContext& context, StringList& list)
 {
-    if (text.empty()) {
-        return;
-    }
-    std::size_t start = 0;
-    for (;;) {
+    // Blanks before the first token are skipped like those between tokens.
+    std::size_t start = text.find_first_not_of(kBlank);
+    while (start != std::string::npos) {
         std::size_t end = nextTokenEnd(text, start);
         processVmParameter(context, text.substr(start, end - start), list);
-        std::size_t next = text.find_first_not_of(kBlank, end);
-        if (next == std::string::npos) {
-            return;
-        }
-        start = next;
+        start = text.find_first_not_of(kBlank, end);
     }
 }
 

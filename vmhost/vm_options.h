@@ -26,5 +26,5 @@ std::size_t nextTokenEnd(const std::string& text, std::size_t start);
 void removeQuotes(std::string& token);
 
 // Unquotes the token, rewrites a memory percentage, takes a stack size from
-// "-Xss", and appends the token to `list`.
+// "-Xss", and appends the token to `list` unless it is empty.
 void processVmParameter(LauncherContext& context, std::string token, StringList& list);

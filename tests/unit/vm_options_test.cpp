@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"doubledQuote", "-Da=\"x\"\"y", {"-Da=x\"y"}, 0},
                     SplitCase{"tabsDoNotSeparate", "-Da=1\t-Db=2 -Dc=3", {"-Da=1\t-Db=2", "-Dc=3"}, 0},
                     SplitCase{"trailingBlanks", "-Dx=1   ", {"-Dx=1"}, 0},
+                    // An empty option would stop the VM from being created.
+                    SplitCase{"leadingBlanks", "   -Dx=1 -Dy=2", {"-Dx=1", "-Dy=2"}, 0},
+                    SplitCase{"onlyBlanks", "   ", {}, 0},
+                    SplitCase{"emptyQuotes", "\"\" -Dx=1 \"\"", {"-Dx=1"}, 0},
                     SplitCase{"notPercentages", "-XMX50P -Xmx512m", {"-XMX50P", "-Xmx512m"}, 0},
                     SplitCase{"stackSize", "-Xss512k", {"-Xss512k"}, 524288},
                     SplitCase{"lastStackSizeWins", "-Xss512k -Xss1m", {"-Xss512k", "-Xss1m"}, 1048576},

@@ -89,10 +89,10 @@ void splitVmParameters(const std::string& text, LauncherContext& context, String
 
 bool assembleVmOptions(LauncherContext& context)
 {
-    // Without a configuration file there is no class path to be had.
+    // Without a configuration file there is no class path to be had; the
+    // reason has been given where it was found, and once is enough.
     std::string configPath;
     if (!getConfigFilePath(context, configPath)) {
-        printError(loadMessage(msgClassPathMissing));
         return false;
     }
     ConfigSource source = makeConfigSource(configPath, context);

@@ -1,0 +1,31 @@
+// What the launcher does when it cannot learn its own path: run by
+// support/run-from-long-path.sh from a folder whose path is too long to
+// name; skipped anywhere else.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "launch/launcher_context.h"
+#include "support/captured_output.h"
+#include "vmhost/vm_options.h"
+#include "platform/process.h"
+
+namespace {
+
+TEST(ModulePathUnknown, AssemblingTheOptionsSaysSoOnce)
+{
+    std::string path;
+    if (std::getenv("TARN_TEST_FROM_LONG_PATH") == nullptr) {
+        GTEST_SKIP() << "runs from a folder whose path is too long to name";
+    }
+    ASSERT_FALSE(platform::executablePath(path)) << path;
+    LauncherContext context;
+    bool assembled = true;
+    std::string output = capturedStdout([&] { assembled = assembleVmOptions(context); });
+    EXPECT_FALSE(assembled);
+    EXPECT_EQ(output.rfind("Error: Windows exception: ", 0), 0u) << output;
+    EXPECT_EQ(output.find("Error:", 1), std::string::npos) << "a second message: " << output;
+}
+
+}  // namespace

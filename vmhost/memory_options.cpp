@@ -1,5 +1,6 @@
 #include "vmhost/memory_options.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "launch/launcher_context.h"
@@ -112,7 +113,7 @@ void applyStackSizeOption(LauncherContext& context, const std::string& value)
     if (value.empty()) {
         return;
     }
-    std::uint32_t unit = 1;
+    std::uint64_t unit = 1;
     switch (value.back()) {
     case 'K':
     case 'k':
@@ -130,8 +131,15 @@ void applyStackSizeOption(LauncherContext& context, const std::string& value)
         break;
     }
     NumberList list = parseNumberList(value);
-    if (list.start == 0 && list.numbers.size() == 1) {
-        // The stack size is 32 bits wide, and so is the product.
-        context.threadStackSize = static_cast<std::uint32_t>(list.numbers[0]) * unit;
+    if (list.start != 0 || list.numbers.size() != 1) {
+        return;
     }
+    // The list's numbers wrap at 32 bits, and so would their product: a
+    // size past the thread's limit must stay large, not become 0 or 1 GiB.
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < value.size() && isDigit(value[i]); ++i) {
+        number = std::min<std::uint64_t>(number * 10 + static_cast<std::uint64_t>(value[i] - '0'),
+                                         std::numeric_limits<std::uint32_t>::max());
+    }
+    context.threadStackSize = clampedSize(number * unit);
 }

@@ -140,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                     StackSizeCase{"gigabytes", "1g", 1073741824},
                     StackSizeCase{"bytes", "4096", 4096},
                     StackSizeCase{"rewrittenPercentage", "10485K", 10485 * 1024},
+                    StackSizeCase{"largestThatFits", "4194303k", 4194303u * 1024},
+                    // Past 32 bits the size stops at the largest a thread takes.
+                    StackSizeCase{"fourGigabytes", "4g", 4294967295u},
+                    StackSizeCase{"fiveGigabytes", "5g", 4294967295u},
+                    StackSizeCase{"exactlyFourGigabytesInMegabytes", "4096m", 4294967295u},
+                    StackSizeCase{"numberPast32Bits", "4294967296", 4294967295u},
+                    StackSizeCase{"numberPast64Bits", "99999999999999999999999k", 4294967295u},
                     StackSizeCase{"empty", "", 777},
                     StackSizeCase{"colon", ":256k", 777},
                     StackSizeCase{"equalsSign", "=1m", 777},

@@ -45,11 +45,17 @@ bool createVm(LauncherContext& context)
     arguments.options = options.data();
     arguments.ignoreUnrecognized = jni::kFalse;
 
-    jni::jint result = context.createJavaVM(&context.javaVM, reinterpret_cast<void**>(&context.jniEnv), &arguments);
+    // A library may write its pointers before it fails; the teardown must
+    // not destroy a VM that was never made.
+    jni::JavaVM* vm = nullptr;
+    jni::JNIEnv* env = nullptr;
+    jni::jint result = context.createJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments);
     if (result != jni::kOk) {
         printError(formatMessage(msgJniException, loadMessage(msgVmCreationFailed), creationFailureReason(result)));
         return false;
     }
+    context.javaVM = vm;
+    context.jniEnv = env;
     redirectIfNamed(context, context.outputFile, StandardStream::output);
     redirectIfNamed(context, context.errorFile, StandardStream::error);
     return true;

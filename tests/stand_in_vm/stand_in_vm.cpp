@@ -6,7 +6,9 @@
 //   TARN_STAND_IN_VM_RECORD         the file the record is appended to
 //   TARN_STAND_IN_VM_CREATE_RESULT  when set, JNI_CreateJavaVM records its
 //                                   arguments and returns this number
-//                                   without creating a VM
+//                                   without creating a VM; it writes the
+//                                   VM and environment pointers all the
+//                                   same, as a failing library may
 //
 // The record: one event per line, "<kind> <value>" (or the kind alone),
 // values written as given, in the order the events happen:
@@ -25,7 +27,7 @@
 //   setErr <file>            print stream writes to ("(not a file)", "null")
 //   main <class>             a scripted main was entered, with
 //   arguments <count>          the length of its String[] ("null" for none)
-//   argument <text>            and each element in order
+//   argument <text>            and each element in order, in UTF-8
 //   printStackTrace <class>  a Throwable's printStackTrace(PrintStream)
 //   exit <status>            System.exit, or a program calling it
 //   attach, attachDaemon     AttachCurrentThread(AsDaemon)
@@ -35,9 +37,10 @@
 //                            an exception pending, or with a null class,
 //                            method or object
 //
-// The Java side: java/lang/String (<init>([B)V copies the bytes;
-// GetStringUTFChars gives them back unchanged), java/io/FileOutputStream
-// (<init>(Ljava/lang/String;)V creates or empties the file),
+// The Java side: java/lang/String (made by NewString, kept and given back
+// by GetStringUTFChars in UTF-8; a lone surrogate becomes U+FFFD),
+// java/io/FileOutputStream (<init>(Ljava/lang/String;)V creates or empties
+// the file, by its characters' name),
 // java/io/ByteArrayOutputStream, java/io/PrintStream, java/lang/System
 // (setOut, setErr, exit) and a few Throwables. FindClass of any other name
 // gives null with java/lang/NoClassDefFoundError pending (message: the
@@ -49,6 +52,7 @@
 //
 // The scripted programs, each with a static main([Ljava/lang/String;)V:
 //   standin/Returns      returns
+//   standin/Grüße        returns (a main class whose name is not ASCII)
 //   standin/Prints       writes "standin.Prints on System.out" and
 //                        "standin.Prints on System.err", a line to each
 //   standin/Throws       throws java/lang/IllegalStateException "thrown by
@@ -105,6 +109,9 @@ jni::jint TARN_JNICALL JNI_CreateJavaVM(jni::JavaVM** vm, void** env, void* argu
     recordArguments(*initArguments);
     std::string result = stand_in::environmentVariable("TARN_STAND_IN_VM_CREATE_RESULT");
     if (!result.empty()) {
+        // Pointers left behind by a failed creation must not be used.
+        *vm = stand_in::virtualMachine();
+        *env = stand_in::environment();
         return static_cast<jni::jint>(std::atoi(result.c_str()));
     }
     if (created) {

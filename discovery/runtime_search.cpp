@@ -12,15 +12,16 @@ bool runtimeBesideLauncher(const LauncherContext&, std::string& javaHome)
     if (!getModulePath(launcherPath)) {
         return false;
     }
-    std::string folder = launcherPath.substr(0, launcherPath.rfind(platform::pathSeparator()) + 1);
-    std::string jre = folder + "jre" + platform::pathSeparator();
-    if (isJavaHome(folder)) {
-        javaHome = folder;
-    } else if (isJavaHome(jre)) {
-        javaHome = jre;
-    } else {
-        javaHome.clear();
+    std::string::size_type separator = launcherPath.rfind(platform::pathSeparator());
+    if (separator == std::string::npos) {
+        return false;
     }
+    std::string folder = launcherPath.substr(0, separator + 1);
+    std::string jre = folder + "jre" + platform::pathSeparator();
+    // Without a Java home here the launcher's own folder is probed, by its
+    // full path: an empty home would probe the current directory, which may
+    // be anybody's folder.
+    javaHome = !isJavaHome(folder) && isJavaHome(jre) ? jre : folder;
     return true;
 }
 

@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "discovery/java_home.h"
+#include "discovery/version_number.h"
 #include "launch/launcher_context.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "support/java_home_files.h"
+#include "support/registry_writer.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
@@ -18,7 +20,8 @@ namespace {
 using platform::VmKind;
 
 // Java homes beside the test program and in the current directory are made
-// for one test and removed afterwards; the registry stand-in is empty.
+// for one test and removed afterwards; the registry stand-in is empty
+// unless a test registers a runtime.
 class RuntimeSearch : public testing::Test {
 protected:
     void SetUp() override
@@ -90,14 +93,41 @@ TEST_F(RuntimeSearch, MarkerWithoutLibraryBesideTheLauncherHidesItsJre)
     EXPECT_EQ(context_.jvmLibraryPath, "");
 }
 
-TEST_F(RuntimeSearch, NoJavaHomeBesideTheLauncherProbesTheCurrentDirectory)
+// The current directory may be anybody's folder (a download folder, a
+// share): a VM library planted there is never loaded.
+TEST_F(RuntimeSearch, AVmLibraryInTheCurrentDirectoryIsNotLoaded)
 {
-    makeJavaHome(asJavaHome(workingDirectory_.path()), {VmKind::client}, false);
-    std::string home = "untouched";
-    ASSERT_TRUE(runtimeBesideLauncher(context_, home));
-    EXPECT_EQ(home, "");
+    makeJavaHome(asJavaHome(workingDirectory_.path()), {VmKind::client});
+    EXPECT_FALSE(locateRuntime(context_));
+    EXPECT_EQ(context_.jvmLibraryPath, "");
+}
+
+TEST_F(RuntimeSearch, AVmLibraryInTheCurrentDirectoryGivesWayToTheRegisteredRuntime)
+{
+    makeJavaHome(asJavaHome(workingDirectory_.path()), {VmKind::client});
+    TestRegistry javaSoft("Software\\JavaSoft");
+    if (!javaSoft.ready()) {
+        GTEST_SKIP() << "this machine has Java runtimes registered; their keys are left alone";
+    }
+    TempFolder registered;
+    makeJavaHome(asJavaHome(registered.path()), {VmKind::client});
+    ASSERT_TRUE(javaSoft.setString("Java Runtime Environment\\1.8.0", "JavaHome", registered.path()));
+    context_.minVersion = versionLimit("any", false);
+    context_.maxVersion = versionLimit("any", true);
     ASSERT_TRUE(locateRuntime(context_));
-    EXPECT_EQ(context_.jvmLibraryPath, platform::vmLibraryPath(VmKind::client)) << "a path relative to the current directory";
+    EXPECT_EQ(context_.jvmLibraryPath, asJavaHome(registered.path()) + platform::vmLibraryPath(VmKind::client));
+}
+
+// Without the marker, the launcher's own folder is still where its VM
+// library is looked for, under its full path.
+TEST_F(RuntimeSearch, NoJavaHomeBesideTheLauncherProbesTheLaunchersFolder)
+{
+    makeJavaHome(besideLauncher_, {VmKind::client}, false);
+    std::string home;
+    ASSERT_TRUE(runtimeBesideLauncher(context_, home));
+    EXPECT_EQ(home, besideLauncher_);
+    ASSERT_TRUE(locateRuntime(context_));
+    EXPECT_EQ(context_.jvmLibraryPath, besideLauncher_ + platform::vmLibraryPath(VmKind::client));
 }
 
 TEST_F(RuntimeSearch, ServerOnlyTypeSkipsAClientBesideTheLauncher)

@@ -1,25 +1,31 @@
 #include "platform/environment.h"
 
-#include <vector>
+#include <string>
 
+#include "platform/text_conversion.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
 std::string environmentVariable(const std::string& name)
 {
-    std::string value(MAX_PATH, '\0');
+    // The wide call, as in the expansion below: the ANSI one cuts
+    // double-byte values short under Wine.
+    const std::u16string wideName = utf16FromNarrow(name);
+    const auto* wide = reinterpret_cast<const wchar_t*>(wideName.c_str());
+    std::u16string value(MAX_PATH, u'\0');
     for (;;) {
-        DWORD length = GetEnvironmentVariableA(name.c_str(), value.data(), static_cast<DWORD>(value.size()));
+        DWORD length = GetEnvironmentVariableW(wide, reinterpret_cast<wchar_t*>(value.data()),
+                                               static_cast<DWORD>(value.size()));
         if (length == 0) {
             return std::string();
         }
         if (length < value.size()) {
             value.resize(length);
-            return value;
+            return narrowFromUtf16(value);
         }
         // Too small: length is the size needed, terminator included.
-        value.assign(length, '\0');
+        value.assign(length, u'\0');
     }
 }
 
@@ -35,19 +41,28 @@ bool removeEnvironmentVariable(const std::string& name)
 
 bool expandEnvironmentReferences(const std::string& text, std::string& expanded)
 {
-    DWORD size = ExpandEnvironmentStringsA(text.c_str(), nullptr, 0);
-    if (size == 0) {
-        return false;
+    // The wide call: the ANSI one counts characters, not bytes, under Wine,
+    // and cuts double-byte text short.
+    const std::u16string wideText = utf16FromNarrow(text);
+    const auto* source = reinterpret_cast<const wchar_t*>(wideText.c_str());
+    DWORD size = ExpandEnvironmentStringsW(source, nullptr, 0);
+    for (;;) {
+        if (size == 0) {
+            return false;
+        }
+        std::u16string buffer(size, u'\0');
+        DWORD needed = ExpandEnvironmentStringsW(source, reinterpret_cast<wchar_t*>(buffer.data()), size);
+        if (needed == 0) {
+            return false;
+        }
+        if (needed <= size) {
+            buffer.resize(std::char_traits<char16_t>::length(buffer.c_str()));
+            expanded = narrowFromUtf16(buffer);
+            return true;
+        }
+        // The environment grew between the two calls.
+        size = needed;
     }
-    // The size asked for is an upper bound for the ANSI call; the text ends
-    // at its terminator.
-    std::vector<char> buffer(size, '\0');
-    if (ExpandEnvironmentStringsA(text.c_str(), buffer.data(), size) == 0) {
-        return false;
-    }
-    buffer.back() = '\0';
-    expanded.assign(buffer.data());
-    return true;
 }
 
 const char* searchPathVariable()

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/text_conversion.h"
 #include "support/scoped_environment.h"
 
 namespace {
@@ -87,6 +88,22 @@ TEST(EnvironmentExpansion, LongValuesComeBackWhole)
     std::string expanded;
     ASSERT_TRUE(platform::expandEnvironmentReferences("[%TARN_EXPAND_LONG%]", expanded));
     EXPECT_EQ(expanded, "[" + value + "]");
+}
+
+// Under a double-byte ANSI code page (run by the double_byte_arguments test
+// with a Japanese locale) values come back whole: Wine's ANSI calls count
+// characters, not bytes, and a count taken as bytes cut them short.
+TEST(DoubleByteEnvironment, ValuesComeBackWhole)
+{
+    if (!platform::isLeadByte(0x81)) {
+        GTEST_SKIP() << "the ANSI code page has no double-byte characters";
+    }
+    const std::string value = "\x8f\x6f\x97\xcd.txt";  // two ideographs, then ASCII
+    ScopedEnvironmentVariable variable("TARN_EXPAND_DOUBLE_BYTE", value);
+    EXPECT_EQ(platform::environmentVariable("TARN_EXPAND_DOUBLE_BYTE"), value);
+    std::string expanded;
+    ASSERT_TRUE(platform::expandEnvironmentReferences(value + "\\%TARN_EXPAND_DOUBLE_BYTE%", expanded));
+    EXPECT_EQ(expanded, value + "\\" + value);
 }
 
 TEST(SearchPath, TheProcessHasOneUnderItsVariable)

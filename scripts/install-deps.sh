@@ -9,12 +9,17 @@ set -euo pipefail
 host_packages=(cmake ninja-build g++ googletest default-jdk-headless)
 windows_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-  wine64 xvfb xauth
+  wine64 xvfb xauth locales
 )
+# Locales that the Windows tests run under: Wine takes the ANSI code page
+# from the locale (1252 for German, 932 for Japanese) and converts the
+# arguments with it, which needs the locale to exist.
+windows_locales=(de_DE ja_JP)
 
+locales=()
 case "${1:-all}" in
   host) packages=("${host_packages[@]}") ;;
-  all) packages=("${host_packages[@]}" "${windows_packages[@]}") ;;
+  all) packages=("${host_packages[@]}" "${windows_packages[@]}") locales=("${windows_locales[@]}") ;;
   *) echo "usage: $0 [host|all]" >&2; exit 2 ;;
 esac
 
@@ -24,11 +29,18 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+for locale in "${locales[@]}"; do
+  if ! locale -a | grep -qx "$locale.utf8"; then
+    echo "defining the locale $locale.UTF-8"
+    "${as_root[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+  fi
+done

@@ -1,30 +1,21 @@
 #include "vmhost/java_strings.h"
 
-#include "vmhost/jni_calls.h"
+#include <limits>
+#include <string>
+
+#include "platform/text_conversion.h"
 
 jni::jstring newPlatformString(jni::JNIEnv* env, const std::string& text)
 {
-    const jni::NativeInterface* table = env->functions;
-    jni::jclass stringClass = table->FindClass(env, "java/lang/String");
-    if (stringClass == nullptr) {
+    // Converted here, not by a String constructor: the Java side decodes
+    // bytes with its own default character set, which since Java 18 is
+    // UTF-8 whatever the system's code page.
+    const std::u16string units = platform::utf16FromNarrow(text);
+    if (units.size() > static_cast<std::size_t>(std::numeric_limits<jni::jsize>::max())) {
         return nullptr;
     }
-    jni::jmethodID constructor = table->GetMethodID(env, stringClass, "<init>", "([B)V");
-    if (constructor == nullptr) {
-        return nullptr;
-    }
-    auto length = static_cast<jni::jsize>(text.size());
-    jni::jbyteArray bytes = table->NewByteArray(env, length);
-    if (bytes == nullptr) {
-        return nullptr;
-    }
-    table->SetByteArrayRegion(env, bytes, 0, length, reinterpret_cast<const jni::jbyte*>(text.data()));
-    jni::jstring result = nullptr;
-    if (!jni::exceptionPending(env)) {
-        result = jni::newObject(env, stringClass, constructor, bytes);
-    }
-    table->DeleteLocalRef(env, bytes);
-    return result;
+    return env->functions->NewString(env, reinterpret_cast<const jni::jchar*>(units.data()),
+                                     static_cast<jni::jsize>(units.size()));
 }
 
 jni::jobjectArray newStringArray(jni::JNIEnv* env, const StringList& list)

@@ -1,5 +1,5 @@
-// Narrow strings handed to Java: decoded on the Java side, with its default
-// character set, as the system's ANSI text.
+// Narrow strings handed to Java: the system's ANSI text, converted to
+// UTF-16 by the launcher itself.
 #pragma once
 
 #include <string>
@@ -7,8 +7,8 @@
 #include "launch/string_list.h"
 #include "vmhost/jni.h"
 
-// A new local reference to a java.lang.String made from the text's bytes,
-// or null (an exception may then be pending).
+// A new local reference to a java.lang.String holding the text's
+// characters, or null (an exception may then be pending).
 jni::jstring newPlatformString(jni::JNIEnv* env, const std::string& text);
 
 // A new local reference to a String[] holding the list's entries in order,

@@ -16,6 +16,7 @@ using jint = std::int32_t;
 using jlong = std::int64_t;
 using jbyte = std::int8_t;
 using jboolean = std::uint8_t;
+using jchar = std::uint16_t;
 using jsize = jint;
 
 struct ObjectData;
@@ -25,7 +26,6 @@ using jstring = jobject;
 using jthrowable = jobject;
 using jarray = jobject;
 using jobjectArray = jobject;
-using jbyteArray = jobject;
 
 struct MethodData;
 using jmethodID = MethodData*;
@@ -33,7 +33,7 @@ using jmethodID = MethodData*;
 union jvalue {
     jboolean z;
     jbyte b;
-    std::uint16_t c;
+    jchar c;
     std::int16_t s;
     jint i;
     jlong j;
@@ -103,7 +103,9 @@ struct NativeInterface {
                                               va_list arguments);                    // 142
     void(TARN_JNICALL* CallStaticVoidMethodA)(JNIEnv* env, jclass type, jmethodID method,
                                               const jvalue* arguments);              // 143
-    void* slots144to168[25];
+    void* slots144to162[19];
+    jstring(TARN_JNICALL* NewString)(JNIEnv* env, const jchar* units, jsize length);  // 163
+    void* slots164to168[5];
     const char*(TARN_JNICALL* GetStringUTFChars)(JNIEnv* env, jstring text,
                                                  jboolean* isCopy);                  // 169
     void(TARN_JNICALL* ReleaseStringUTFChars)(JNIEnv* env, jstring text,
@@ -114,12 +116,7 @@ struct NativeInterface {
     void* slot173;
     void(TARN_JNICALL* SetObjectArrayElement)(JNIEnv* env, jobjectArray array, jsize index,
                                               jobject element);                      // 174
-    void* slot175;
-    jbyteArray(TARN_JNICALL* NewByteArray)(JNIEnv* env, jsize length);              // 176
-    void* slots177to207[31];
-    void(TARN_JNICALL* SetByteArrayRegion)(JNIEnv* env, jbyteArray array, jsize start,
-                                           jsize length, const jbyte* bytes);        // 208
-    void* slots209to232[24];
+    void* slots175to232[58];
 };
 
 struct JNIEnv {

@@ -30,7 +30,7 @@ struct jni::MethodData {
 struct jni::ObjectData {
     const stand_in::ClassInfo* type = nullptr;      // the object's class
     const stand_in::ClassInfo* denotes = nullptr;   // set on class objects only
-    std::string bytes;                  // a String's or byte array's bytes, a byte stream's contents,
+    std::string bytes;                  // a String's characters in UTF-8, a byte stream's contents,
                                         // a Throwable's message, a file stream's name
     std::string trace;                  // a Throwable's backtrace lines
     std::vector<jni::jobject> elements;  // an object array's elements
@@ -40,7 +40,7 @@ struct jni::ObjectData {
 
 namespace stand_in {
 
-enum class ObjectKind { plain, string, byteArray, objectArray, fileStream, byteStream, printStream, throwable };
+enum class ObjectKind { plain, string, objectArray, fileStream, byteStream, printStream, throwable };
 
 struct ClassInfo {
     std::string name;  // slash-separated

@@ -12,6 +12,7 @@
 
 #include "java_world.h"
 #include "record.h"
+#include "utf8_text.h"
 
 namespace stand_in {
 
@@ -33,12 +34,11 @@ static_assert(slot(offsetof(jni::NativeInterface, GetStaticMethodID)) == 113);
 static_assert(slot(offsetof(jni::NativeInterface, CallStaticIntMethodV)) == 130);
 static_assert(slot(offsetof(jni::NativeInterface, CallStaticVoidMethodV)) == 142);
 static_assert(slot(offsetof(jni::NativeInterface, CallStaticVoidMethodA)) == 143);
+static_assert(slot(offsetof(jni::NativeInterface, NewString)) == 163);
 static_assert(slot(offsetof(jni::NativeInterface, GetStringUTFChars)) == 169);
 static_assert(slot(offsetof(jni::NativeInterface, ReleaseStringUTFChars)) == 170);
 static_assert(slot(offsetof(jni::NativeInterface, NewObjectArray)) == 172);
 static_assert(slot(offsetof(jni::NativeInterface, SetObjectArrayElement)) == 174);
-static_assert(slot(offsetof(jni::NativeInterface, NewByteArray)) == 176);
-static_assert(slot(offsetof(jni::NativeInterface, SetByteArrayRegion)) == 208);
 static_assert(sizeof(jni::NativeInterface) == 233 * sizeof(void*));
 
 jni::jvalue nothing()
@@ -273,6 +273,21 @@ void TARN_JNICALL callStaticVoidMethodA(jni::JNIEnv*, jni::jclass, jni::jmethodI
     method->body(nullptr, arguments);
 }
 
+jni::jstring TARN_JNICALL newStringFromUnits(jni::JNIEnv*, const jni::jchar* units, jni::jsize length)
+{
+    if (!callable("NewString")) {
+        return nullptr;
+    }
+    if (length < 0) {
+        record("fault", "NewString given a negative length");
+        return nullptr;
+    }
+    if (length > 0 && !present(units, "NewString", "text")) {
+        return nullptr;
+    }
+    return newString(utf8FromUtf16(units, static_cast<std::size_t>(length)));
+}
+
 const char* TARN_JNICALL getStringUTFChars(jni::JNIEnv*, jni::jstring text, jni::jboolean* isCopy)
 {
     if (!callable("GetStringUTFChars") || !present(text, "GetStringUTFChars", "string")) {
@@ -323,36 +338,6 @@ void TARN_JNICALL setObjectArrayElement(jni::JNIEnv*, jni::jobjectArray array, j
     array->elements[static_cast<std::size_t>(index)] = element;
 }
 
-jni::jbyteArray TARN_JNICALL newByteArray(jni::JNIEnv*, jni::jsize length)
-{
-    if (!callable("NewByteArray")) {
-        return nullptr;
-    }
-    if (length < 0) {
-        throwNew("java/lang/NegativeArraySizeException", std::to_string(length));
-        return nullptr;
-    }
-    jni::jobject array = newObject(*findClassInfo("[B"));
-    array->bytes.assign(static_cast<std::size_t>(length), '\0');
-    return array;
-}
-
-void TARN_JNICALL setByteArrayRegion(jni::JNIEnv*, jni::jbyteArray array, jni::jsize start, jni::jsize length,
-                                     const jni::jbyte* bytes)
-{
-    if (!callable("SetByteArrayRegion") || !present(array, "SetByteArrayRegion", "array")) {
-        return;
-    }
-    if (start < 0 || length < 0 ||
-        static_cast<std::size_t>(start) + static_cast<std::size_t>(length) > array->bytes.size()) {
-        throwNew("java/lang/ArrayIndexOutOfBoundsException", std::to_string(start));
-        return;
-    }
-    if (length > 0) {
-        std::memcpy(&array->bytes[static_cast<std::size_t>(start)], bytes, static_cast<std::size_t>(length));
-    }
-}
-
 jni::NativeInterface makeTable()
 {
     jni::NativeInterface table{};
@@ -370,12 +355,11 @@ jni::NativeInterface makeTable()
     table.CallStaticIntMethodV = callStaticIntMethodV;
     table.CallStaticVoidMethodV = callStaticVoidMethodV;
     table.CallStaticVoidMethodA = callStaticVoidMethodA;
+    table.NewString = newStringFromUnits;
     table.GetStringUTFChars = getStringUTFChars;
     table.ReleaseStringUTFChars = releaseStringUTFChars;
     table.NewObjectArray = newObjectArray;
     table.SetObjectArrayElement = setObjectArrayElement;
-    table.NewByteArray = newByteArray;
-    table.SetByteArrayRegion = setByteArrayRegion;
     return table;
 }
 

@@ -37,6 +37,23 @@ jni::jvalue returnsMain(jni::jobject, const Arguments& arguments)
     return nothing();
 }
 
+// Main classes whose names are not ASCII, so that the names' conversion
+// shows: one for a single-byte code page, one for a double-byte one.
+constexpr const char* kGruesse = "standin/Gr\xc3\xbc\xc3\x9f" "e";
+constexpr const char* kHyouji = "standin/\xe8\xa1\xa8\xe7\xa4\xba";
+
+jni::jvalue gruesseMain(jni::jobject, const Arguments& arguments)
+{
+    recordMain(kGruesse, arguments[0].l);
+    return nothing();
+}
+
+jni::jvalue hyoujiMain(jni::jobject, const Arguments& arguments)
+{
+    recordMain(kHyouji, arguments[0].l);
+    return nothing();
+}
+
 jni::jvalue printsMain(jni::jobject, const Arguments& arguments)
 {
     recordMain("standin/Prints", arguments[0].l);
@@ -79,6 +96,8 @@ constexpr const char* kMainSignature = "([Ljava/lang/String;)V";
 void addScriptedPrograms()
 {
     addMethod(addClass("standin/Returns", ObjectKind::plain), "main", kMainSignature, true, returnsMain);
+    addMethod(addClass(kGruesse, ObjectKind::plain), "main", kMainSignature, true, gruesseMain);
+    addMethod(addClass(kHyouji, ObjectKind::plain), "main", kMainSignature, true, hyoujiMain);
     addMethod(addClass("standin/Prints", ObjectKind::plain), "main", kMainSignature, true, printsMain);
     addMethod(addClass("standin/Throws", ObjectKind::plain), "main", kMainSignature, true, throwsMain);
     addMethod(addClass("standin/Exits", ObjectKind::plain), "main", kMainSignature, true, exitsMain);

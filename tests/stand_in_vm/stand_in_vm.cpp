@@ -52,7 +52,8 @@
 //
 // The scripted programs, each with a static main([Ljava/lang/String;)V:
 //   standin/Returns      returns
-//   standin/Grüße        returns (a main class whose name is not ASCII)
+//   standin/Grüße        return (main classes whose names are not ASCII)
+//   standin/表示
 //   standin/Prints       writes "standin.Prints on System.out" and
 //                        "standin.Prints on System.err", a line to each
 //   standin/Throws       throws java/lang/IllegalStateException "thrown by

@@ -1,10 +1,11 @@
 // The classes of the Java library that the launcher uses, played just far
-// enough: String from bytes, file and byte streams, print streams over them,
+// enough: Strings, file and byte streams, print streams over them,
 // System's stream setters and exit, and the Throwables the stand-in raises.
 #include <cstdio>
 #include <string>
 
 #include "java_world.h"
+#include "new_file.h"
 #include "process_exit.h"
 #include "record.h"
 
@@ -25,17 +26,6 @@ jni::jvalue objectValue(jni::jobject object)
     return value;
 }
 
-jni::jvalue stringFromBytes(jni::jobject self, const Arguments& arguments)
-{
-    jni::jobject bytes = arguments[0].l;
-    if (bytes == nullptr) {
-        throwNew("java/lang/NullPointerException", "bytes is null");
-        return nothing();
-    }
-    self->bytes = bytes->bytes;
-    return nothing();
-}
-
 jni::jvalue openFileStream(jni::jobject self, const Arguments& arguments)
 {
     jni::jobject name = arguments[0].l;
@@ -44,7 +34,7 @@ jni::jvalue openFileStream(jni::jobject self, const Arguments& arguments)
         return nothing();
     }
     // As the real constructor: the file is created, or emptied when it exists.
-    self->file = std::fopen(name->bytes.c_str(), "wb");
+    self->file = createFile(name->bytes);
     if (self->file == nullptr) {
         throwNew("java/io/FileNotFoundException", name->bytes + " (cannot be opened)",
                  "\tat java.io.FileOutputStream.<init>(FileOutputStream.java)\n");
@@ -138,8 +128,8 @@ void addSystemClasses()
 {
     addClass("java/lang/Object", ObjectKind::plain);
 
-    ClassInfo& string = addClass("java/lang/String", ObjectKind::string);
-    addMethod(string, "<init>", "([B)V", false, stringFromBytes);
+    // Strings are made by NewString, never constructed.
+    addClass("java/lang/String", ObjectKind::string);
 
     ClassInfo& fileStream = addClass("java/io/FileOutputStream", ObjectKind::fileStream);
     addMethod(fileStream, "<init>", "(Ljava/lang/String;)V", false, openFileStream);
@@ -156,8 +146,7 @@ void addSystemClasses()
     addMethod(system, "setErr", "(Ljava/io/PrintStream;)V", true, setErr);
     addMethod(system, "exit", "(I)V", true, systemExit);
 
-    // Arrays are made by NewByteArray and NewObjectArray, never looked up.
-    addClass("[B", ObjectKind::byteArray);
+    // Arrays are made by NewObjectArray, never looked up.
     addClass("[Ljava/lang/Object;", ObjectKind::objectArray);
 
     addThrowable("java/lang/Throwable");

@@ -44,14 +44,30 @@ jobject ours(jni::jobject object)
     return reinterpret_cast<jobject>(object);
 }
 
-TEST(PlatformString, CarriesTheTextsBytes)
+std::u16string javaCharacters(jobject text)
 {
-    // The VM runs with UTF-8 as its default character set, as the host's
-    // narrow text is.
-    for (const std::string text : {"", "plain", "two words", "gr\xc3\xb6\xc3\x9f" "e", "\xe6\x97\xa5\xe6\x9c\xac"}) {
-        jobject string = ours(newPlatformString(launcherEnv(), text));
-        ASSERT_NE(string, nullptr) << text;
-        EXPECT_EQ(utfText(string), text);
+    auto string = static_cast<jstring>(text);
+    const jchar* units = env()->GetStringChars(string, nullptr);
+    std::u16string copy(units, units + env()->GetStringLength(string));
+    env()->ReleaseStringChars(string, units);
+    return copy;
+}
+
+TEST(PlatformString, CarriesTheTextsCharacters)
+{
+    // The VM's default character set is not the narrow text's (UTF-8 here),
+    // as on Windows, where a current runtime decodes bytes as UTF-8 while
+    // the narrow text is in the ANSI code page.
+    struct Case {
+        std::string text;
+        std::u16string characters;
+    };
+    for (const Case& c : {Case{"", u""}, Case{"plain", u"plain"}, Case{"two words", u"two words"},
+                          Case{"gr\xc3\xb6\xc3\x9f" "e", u"gr\u00f6\u00dfe"}, Case{"\xe6\x97\xa5\xe6\x9c\xac", u"\u65e5\u672c"},
+                          Case{"\xf0\x9f\x98\x80", u"\U0001F600"}, Case{"caf\xe9", u"caf\ufffd"}}) {
+        jobject string = ours(newPlatformString(launcherEnv(), c.text));
+        ASSERT_NE(string, nullptr) << c.text;
+        EXPECT_EQ(javaCharacters(string), c.characters) << c.text;
         env()->DeleteLocalRef(string);
     }
 }
@@ -160,7 +176,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     LauncherContext context;
     context.jvmLibraryPath = TARN_TEST_JVM_LIBRARY;
-    context.vmOptions = {"-Djava.class.path=.", "-Dfile.encoding=UTF-8", "-Xmx64m"};
+    context.vmOptions = {"-Djava.class.path=.", "-Dfile.encoding=ISO-8859-1", "-Xmx64m"};
     if (!loadVmLibrary(context) || !createVm(context)) {
         return 1;
     }

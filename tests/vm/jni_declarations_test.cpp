@@ -30,12 +30,11 @@ TEST(JniDeclarations, NativeInterfaceSlotsMatchThePublishedTable)
     TARN_NATIVE_SLOT(CallStaticIntMethodV);
     TARN_NATIVE_SLOT(CallStaticVoidMethodV);
     TARN_NATIVE_SLOT(CallStaticVoidMethodA);
+    TARN_NATIVE_SLOT(NewString);
     TARN_NATIVE_SLOT(GetStringUTFChars);
     TARN_NATIVE_SLOT(ReleaseStringUTFChars);
     TARN_NATIVE_SLOT(NewObjectArray);
     TARN_NATIVE_SLOT(SetObjectArrayElement);
-    TARN_NATIVE_SLOT(NewByteArray);
-    TARN_NATIVE_SLOT(SetByteArrayRegion);
 #undef TARN_NATIVE_SLOT
 }
 
@@ -69,6 +68,7 @@ TEST(JniDeclarations, ScalarTypesAndConstantsMatch)
     EXPECT_EQ(sizeof(jni::jlong), sizeof(::jlong));
     EXPECT_EQ(sizeof(jni::jbyte), sizeof(::jbyte));
     EXPECT_EQ(sizeof(jni::jboolean), sizeof(::jboolean));
+    EXPECT_EQ(sizeof(jni::jchar), sizeof(::jchar));
     EXPECT_EQ(jni::kVersion1_1, JNI_VERSION_1_1);
     EXPECT_EQ(jni::kVersion1_2, JNI_VERSION_1_2);
     EXPECT_EQ(jni::kOk, JNI_OK);

@@ -3,7 +3,9 @@
 # already present.
 #
 #   install-deps.sh host   the Linux launcher and its tests
-#   install-deps.sh all    also the Windows builds and Wine to test them
+#   install-deps.sh all    also the Windows builds and Wine to test them,
+#                          with the 32-bit DLLs that let Wine run the
+#                          32-bit launcher (tests/wine/wow64-dlls.sh)
 set -euo pipefail
 
 host_packages=(cmake ninja-build g++ googletest default-jdk-headless)
@@ -44,3 +46,7 @@ for locale in "${locales[@]}"; do
     "${as_root[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
   fi
 done
+
+if [ "${1:-all}" = all ]; then
+  bash "$(dirname "$0")/../tests/wine/wow64-dlls.sh" fetch
+fi

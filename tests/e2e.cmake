@@ -6,13 +6,15 @@
 # run-scenario.sh); the parts of tests/ that build them add to it.
 file(GLOB TARN_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/scenarios/*.sh)
 set(TARN_SCENARIO_PACKER "${TARN_RUNNER} $<TARGET_FILE:tarn-pack>")
+math(EXPR TARN_LAUNCHER_BITS "${CMAKE_SIZEOF_VOID_P} * 8")
 function(tarn_add_scenario_test name scenario packer case)
   tarn_add_program_test(${name}
     bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/run-scenario.sh ${scenario} $<TARGET_FILE:tarn> ${TARN_RUNNER})
   # A scenario whose runtime, classes or packer this build lacks is skipped.
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-    "TARN_PACKER=${packer}" "TARN_SCENARIO_CASE=${case}" ${TARN_E2E_ENVIRONMENT})
+    "TARN_PACKER=${packer}" "TARN_SCENARIO_CASE=${case}" "TARN_LAUNCHER_BITS=${TARN_LAUNCHER_BITS}"
+    ${TARN_E2E_ENVIRONMENT})
 endfunction()
 function(tarn_add_scenario name scenario case)
   tarn_add_scenario_test(e2e.${name} ${scenario} "${TARN_SCENARIO_PACKER}" "${case}")

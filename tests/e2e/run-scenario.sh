@@ -40,8 +40,9 @@
 #
 # Before the scenario is read, WORK holds the folder, NATIVE_WORK the same
 # folder as the launcher names it, SEP the launcher's path separator and
-# LIST_SEP its search-path separator, PLATFORM is windows or host, and CASE
-# is the case being run (from TARN_SCENARIO_CASE; empty without CASES).
+# LIST_SEP its search-path separator, PLATFORM is windows or host,
+# LAUNCHER_BITS is 32 or 64 (from TARN_LAUNCHER_BITS), and CASE is the case
+# being run (from TARN_SCENARIO_CASE; empty without CASES).
 set -u
 scenario="$1"
 launcher="$2"
@@ -72,6 +73,7 @@ else
 fi
 
 CASE="${TARN_SCENARIO_CASE:-}"
+LAUNCHER_BITS="${TARN_LAUNCHER_BITS:?says whether the launcher is a 32- or 64-bit program}"
 unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS CASES STAND_IN
 unset -f setup verify
 PACK_UPGRADE_CODE="{5C7E1D2A-0B3F-4A68-9E21-7D4C3B2A1F60}"

@@ -13,6 +13,12 @@ EXPECTED_RECORD=$'stack 4194304\n'
 verify() {
   local total_kilobytes expected
   total_kilobytes=$(awk '/^MemTotal:/ { print $2 }' /proc/meminfo)
+  # A 32-bit launcher gets the physical memory as a 32-bit program sees it:
+  # at most 2 GB less one byte (it is not large-address aware), whatever the
+  # machine has.
+  if [ "$LAUNCHER_BITS" = 32 ] && [ "$total_kilobytes" -gt $((0x7FFFFFFF >> 10)) ]; then
+    total_kilobytes=$((0x7FFFFFFF >> 10))
+  fi
   expected=$(awk -v kb="$total_kilobytes" 'BEGIN { printf "%d", kb * 0.01 }')
   local options
   options=$(grep '^option -X' record)

@@ -3,7 +3,9 @@
 #include "platform/win32/windows_api.h"
 
 // Keys written with the system's own functions, so that the reading side
-// meets them as an installer would leave them.
+// meets them as an installer would leave them. The test program writes in
+// the view of its own kind: a 32-bit one on 64-bit Windows writes under
+// Software\WOW6432Node, where the 32-bit launcher reads.
 struct TestRegistry::Store {
     bool created = false;
 };

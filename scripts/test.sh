@@ -21,14 +21,19 @@ for preset in host win32 win64; do
 done
 for preset in "${built[@]}"; do
   echo "=== test $preset"
-  if [ "$preset" = win32 ]; then
-    bash tests/wine/wine-run.sh --check-32-bit || true
-  fi
   ctest --preset "$preset" || failed+=("$preset (tests)")
 done
 
+# Where the win32 tests could not run at all, the last lines say so.
+no_32_bit=""
+if reason=$(bash tests/wine/wow64-dlls.sh why-unavailable); then
+  no_32_bit="win32: the tests that run the 32-bit launcher were skipped: this machine cannot run 32-bit Windows programs ($reason)"
+fi
 if [ ${#failed[@]} -ne 0 ]; then
   echo "failed: ${failed[*]}"
+  [ -n "$no_32_bit" ] && echo "$no_32_bit"
   exit 1
 fi
 echo "all three builds passed their tests"
+[ -n "$no_32_bit" ] && echo "$no_32_bit"
+exit 0

@@ -1,21 +1,44 @@
-# Windows builds run their tests under Wine, in a 64-bit prefix that the
-# test run creates once (fixture wine_prefix) and whose server it stops at
-# the end.
+# Windows builds run their tests under Wine, in a prefix that the test run
+# creates once (fixture wine_prefix) and whose server it stops at the end.
+# The 32-bit build's prefix also has its 32-bit side: wine64 runs its
+# programs in WoW64 mode (wine/wow64-dlls.sh).
 set(TARN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(TARN_RUNNER ${CMAKE_CROSSCOMPILING_EMULATOR})
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  set(TARN_PE_MACHINE i386)
+  set(TARN_WINE_KIND 32-bit)
+  set(TARN_PREFIX_OPTIONS --32-bit)
+else()
+  set(TARN_PE_MACHINE x86-64)
+  set(TARN_WINE_KIND 64-bit)
+  set(TARN_PREFIX_OPTIONS)
+endif()
 
-add_test(NAME wine_prefix_create COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/create-prefix.sh)
+add_test(NAME wine_prefix_create
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/create-prefix.sh ${TARN_PREFIX_OPTIONS})
 add_test(NAME wine_prefix_stop COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/stop-prefix.sh)
 set_tests_properties(wine_prefix_create PROPERTIES FIXTURES_SETUP wine_prefix
   ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}")
 set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine_prefix
   ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}")
 
-# The wrapper exits with 77 when this machine cannot run the executable's
-# kind (32-bit on a kernel without IA-32 support); CTest shows that as skipped.
+# Before any program test: a guard program of this build's kind must run
+# through the runner, or no test could be told from one that never ran.
+add_executable(tarn_runner_guard wine/runner_guard.cpp)
+tarn_link_static(tarn_runner_guard)
+add_test(NAME wine_runner_guard COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-runner.sh
+  ${TARN_WINE_KIND} $<TARGET_FILE:tarn_runner_guard> ${TARN_RUNNER})
+set_tests_properties(wine_runner_guard PROPERTIES
+  FIXTURES_REQUIRED wine_prefix
+  FIXTURES_SETUP wine_runner
+  ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}"
+  SKIP_RETURN_CODE 77)
+
+# The wrapper exits with 77 only where this machine cannot run 32-bit
+# programs at all; CTest shows that as skipped.
 function(tarn_wine_test_properties name)
   set_tests_properties(${name} PROPERTIES
-    FIXTURES_REQUIRED wine_prefix
+    FIXTURES_REQUIRED "wine_prefix;wine_runner"
     ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}"
     SKIP_RETURN_CODE 77)
 endfunction()
@@ -34,11 +57,6 @@ add_test(NAME packer_tests COMMAND tarn_packer_tests --gtest_brief=1)
 tarn_wine_test_properties(packer_tests)
 
 # The launcher as a file: machine, subsystem, imports and resources.
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
-  set(TARN_PE_MACHINE i386)
-else()
-  set(TARN_PE_MACHINE x86-64)
-endif()
 add_test(NAME launcher_executable
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/inspect-executable.sh
   ${CMAKE_OBJDUMP} ${CMAKE_OBJCOPY} $<TARGET_FILE:tarn> ${TARN_PE_MACHINE})

@@ -3,10 +3,30 @@
 # stays until the run's end (stop-prefix.sh). Without it the server exits a
 # few seconds after its last program, and a program that starts just then
 # fails with "recvmsg: Connection reset by peer".
+#
+#   create-prefix.sh [--32-bit]
+#
+# With --32-bit the prefix also gets its 32-bit system folder (syswow64),
+# which wineboot fills only when it finds the 32-bit DLLs of wow64-dlls.sh;
+# wine-run.sh then runs every program of the prefix with them.
 set -eu
 : "${WINEPREFIX:?}"
 export WINESERVER=/usr/lib/wine/wineserver64 WINELOADER=/usr/lib/wine/wine64
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ "${1:-}" = --32-bit ]; then
+  # shellcheck source=wow64-dlls.sh
+  source "$(dirname "$0")/wow64-dlls.sh"
+  if reason=$(wow64_why_unavailable); then
+    echo "a 64-bit prefix only: this machine cannot run 32-bit Windows programs: $reason"
+  else
+    dlls=$(wow64_folder)
+    if ! wow64_ready "$dlls"; then
+      echo "the 32-bit runner is not set up: $dlls holds no 32-bit Wine DLLs (scripts/install-deps.sh all puts them there)"
+      exit 1
+    fi
+    export WINEDLLPATH="$dlls"
+  fi
+fi
 "$WINESERVER" -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 # Wine's own background programs live as long as the server and keep the

@@ -1,44 +1,50 @@
 #!/usr/bin/env bash
-# Runs a Windows executable under 64-bit Wine with the test run's prefix
-# (WINEPREFIX), quietly and without Mono or Gecko prompts. Exits with 77
-# (skipped) when the executable is 32-bit and this machine cannot run
-# 32-bit programs.
+# Runs a Windows executable under Debian's wine64 with the test run's prefix
+# (WINEPREFIX), quietly and without Mono or Gecko prompts.
 #
 #   wine-run.sh EXE [ARGUMENTS...]
-#   wine-run.sh --check-32-bit    says whether 32-bit programs can run here
+#
+# A 32-bit program runs in Wine's WoW64 mode, with the 32-bit DLLs of
+# wow64-dlls.sh on WINEDLLPATH; so does every program in a prefix made with
+# them (create-prefix.sh --32-bit), because any of them may start a 32-bit
+# one. Without those DLLs wine64 starts a 32-bit program, prints nothing and
+# exits 0, so a missing folder is an error here, not a silent pass. Exits
+# with 77 (skipped) only where this machine cannot run 32-bit programs at
+# all.
 set -u
 exe="$1"
+here=$(dirname "$0")
 
 wine_dir=/usr/lib/wine
 export WINELOADER=$wine_dir/wine64
 export WINESERVER=$wine_dir/wineserver64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-
-# The PE header's machine field: 0x14c is i386, 0x8664 is x86-64.
-pe_machine() {
-  local offset
-  offset=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ')
-  od -An -t x2 -j $((offset + 4)) -N 2 "$1" | tr -d ' '
-}
-
-use_32_bit_loader() {
-  if ! "$wine_dir/wine" --version >/dev/null 2>&1; then
-    echo "skipped: this machine cannot run 32-bit programs (no 32-bit Wine loader or no IA-32 support in the kernel)"
-    exit 77
-  fi
-  export WINELOADER=$wine_dir/wine
-}
-
-if [ "$exe" = --check-32-bit ]; then
-  use_32_bit_loader
-  echo "32-bit programs run here"
-  exit 0
-fi
-if [ "$(pe_machine "$exe")" = "014c" ]; then
-  use_32_bit_loader
-fi
-
 : "${WINEPREFIX:?must name the prefix of this test run}"
 export WINEPREFIX
+
+# shellcheck source=wow64-dlls.sh
+source "$here/wow64-dlls.sh"
+prefix_has_32_bit_side=false
+[ -f "$WINEPREFIX/drive_c/windows/syswow64/ntdll.dll" ] && prefix_has_32_bit_side=true
+is_32_bit=false
+[ -f "$exe" ] && wow64_is_i386_pe "$exe" && is_32_bit=true
+
+if $is_32_bit || $prefix_has_32_bit_side; then
+  if reason=$(wow64_why_unavailable); then
+    echo "skipped: this machine cannot run 32-bit Windows programs: $reason"
+    exit 77
+  fi
+  dlls=$(wow64_folder)
+  if ! wow64_ready "$dlls"; then
+    echo "the 32-bit runner is not set up: $dlls holds no 32-bit Wine DLLs (scripts/install-deps.sh all puts them there)" >&2
+    exit 125
+  fi
+  if ! $prefix_has_32_bit_side; then
+    echo "the prefix $WINEPREFIX has no 32-bit system folder: it was not made with create-prefix.sh --32-bit" >&2
+    exit 125
+  fi
+  export WINEDLLPATH="$dlls${WINEDLLPATH:+:$WINEDLLPATH}"
+fi
+
 exec "$WINELOADER" "$@"

@@ -23,8 +23,17 @@ function(tarn_add_scenario name scenario case)
     tarn_add_scenario_test(e2e.host_packed.${name} ${scenario} "${TARN_HOST_PACKER}" "${case}")
   endif()
 endfunction()
+# A scenario that runs Java on the machine's JDK is a test only where this
+# build has that JDK as a runtime (the host build): the Windows launchers
+# cannot load a Linux VM, and a skip there would hide the skips that mean
+# something.
+string(FIND "${TARN_E2E_ENVIRONMENT}" "TARN_TEST_JDK_HOME=" jdk_named)
 foreach(scenario IN LISTS TARN_SCENARIOS)
   get_filename_component(name ${scenario} NAME_WE)
+  file(STRINGS ${scenario} jdk_runtime REGEX "^RUNTIME=jdk")
+  if(jdk_runtime AND jdk_named EQUAL -1)
+    continue()
+  endif()
   # A scenario with CASES=(a b ...) is one test per case, named after it.
   file(STRINGS ${scenario} cases_line REGEX "^CASES=\\(.*\\)")
   if(cases_line)

@@ -8,9 +8,10 @@
 # mode, so it does not depend on the kernel's IA-32 support.
 #
 # Wine looks for a DLL in <folder>/i386-windows and for the Unix side of
-# that DLL (gnutls for the crypto provider, for one) in <folder>/x86_64-unix,
-# the 64-bit one, which in WoW64 mode serves 32-bit programs too: the folder
-# holds a link to the installed Wine's own.
+# that DLL in <folder>/x86_64-unix: the 64-bit one, which in WoW64 mode
+# serves 32-bit programs too, so the folder holds a link to the installed
+# Wine's own. Without it crypt32 does not start, and with it the crypto
+# provider that the embedded configuration is deciphered with.
 #
 #   wow64-dlls.sh fetch            puts the DLLs in place unless they are there
 #   wow64-dlls.sh folder           prints the folder for WINEDLLPATH (whether
@@ -42,7 +43,7 @@ wow64_why_unavailable() {
 }
 
 wow64_cache() {
-  echo "${TARN_WINE_I386_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarn}"
+  echo "${TARN_WINE_I386_CACHE:-${XDG_CACHE_HOME:-${HOME:?names the home whose cache holds the 32-bit Wine DLLs}/.cache}/tarn}"
 }
 
 wow64_folder() {

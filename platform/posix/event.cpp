@@ -1,32 +1,45 @@
 #include "platform/event.h"
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <new>
 
-#include "platform/posix/event_object.h"
-
 namespace platform {
 
 namespace {
 
-// An event within the process: a flag under a lock, and a condition to
+// What an event handle points at: a flag under a lock, and a condition to
 // wait on it.
-struct LocalEvent : posix::EventObject {
+struct EventObject {
     std::mutex lock;
     std::condition_variable raised;
     bool signalled = false;
 };
 
-void destroyLocalEvent(posix::KernelObject* object)
+EventObject* eventOf(const EventHandle& handle)
 {
-    delete static_cast<LocalEvent*>(object);
+    return static_cast<EventObject*>(handle.get());
 }
 
-bool signalLocalEvent(posix::EventObject* object)
+}  // namespace
+
+void EventHandleTraits::close(Handle handle) noexcept
 {
-    auto* event = static_cast<LocalEvent*>(object);
+    int saved = errno;
+    delete static_cast<EventObject*>(handle);
+    errno = saved;
+}
+
+EventHandle createEvent()
+{
+    return EventHandle(new (std::nothrow) EventObject);
+}
+
+bool signalEvent(const EventHandle& handle)
+{
+    EventObject* event = eventOf(handle);
     {
         std::lock_guard<std::mutex> guard(event->lock);
         event->signalled = true;
@@ -35,43 +48,12 @@ bool signalLocalEvent(posix::EventObject* object)
     return true;
 }
 
-bool waitLocalEvent(posix::EventObject* object, std::uint32_t milliseconds)
+bool waitForEvent(const EventHandle& handle, std::uint32_t milliseconds)
 {
-    auto* event = static_cast<LocalEvent*>(object);
+    EventObject* event = eventOf(handle);
     std::unique_lock<std::mutex> guard(event->lock);
     return event->raised.wait_for(guard, std::chrono::milliseconds(milliseconds),
                                   [event] { return event->signalled; });
-}
-
-posix::EventObject* eventOf(const KernelHandle& handle)
-{
-    return static_cast<posix::EventObject*>(static_cast<posix::KernelObject*>(handle.get()));
-}
-
-}  // namespace
-
-KernelHandle createEvent()
-{
-    auto* event = new (std::nothrow) LocalEvent;
-    if (event == nullptr) {
-        return KernelHandle();
-    }
-    event->destroy = destroyLocalEvent;
-    event->signal = signalLocalEvent;
-    event->wait = waitLocalEvent;
-    return KernelHandle(static_cast<posix::KernelObject*>(event));
-}
-
-bool signalEvent(const KernelHandle& event)
-{
-    posix::EventObject* object = eventOf(event);
-    return object->signal(object);
-}
-
-bool waitForEvent(const KernelHandle& event, std::uint32_t milliseconds)
-{
-    posix::EventObject* object = eventOf(event);
-    return object->wait(object, milliseconds);
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@ std::uint32_t returnParameter(void* parameter)
 TEST(Thread, ItsBodyRunsAndItsResultIsTheExitCode)
 {
     for (std::uint32_t code : {0u, 1u, 7u, 0xFFFFFFFFu}) {
-        platform::KernelHandle thread = platform::startThread(returnParameter, &code, 0);
+        platform::ThreadHandle thread = platform::startThread(returnParameter, &code, 0);
         ASSERT_TRUE(thread);
         std::uint32_t exitCode = 12345;
         ASSERT_TRUE(platform::waitForThread(thread, exitCode));
@@ -45,7 +45,7 @@ std::uint32_t useDeepStack(void*)
 
 TEST(Thread, GetsTheStackSizeItAsksFor)
 {
-    platform::KernelHandle thread = platform::startThread(useDeepStack, nullptr, 32u * 1024 * 1024);
+    platform::ThreadHandle thread = platform::startThread(useDeepStack, nullptr, 32u * 1024 * 1024);
     ASSERT_TRUE(thread);
     std::uint32_t exitCode = 0;
     ASSERT_TRUE(platform::waitForThread(thread, exitCode));
@@ -58,7 +58,7 @@ TEST(Thread, StartsWithSmallAndUnevenStackSizes)
 {
     for (std::uint32_t size : {1u, 4096u, 5000u, 65537u}) {
         std::uint32_t code = size;
-        platform::KernelHandle thread = platform::startThread(returnParameter, &code, size);
+        platform::ThreadHandle thread = platform::startThread(returnParameter, &code, size);
         ASSERT_TRUE(thread) << size;
         std::uint32_t exitCode = 0;
         ASSERT_TRUE(platform::waitForThread(thread, exitCode));
@@ -69,7 +69,7 @@ TEST(Thread, StartsWithSmallAndUnevenStackSizes)
 TEST(Thread, WaitingTwiceGivesTheSameCode)
 {
     std::uint32_t code = 42;
-    platform::KernelHandle thread = platform::startThread(returnParameter, &code, 0);
+    platform::ThreadHandle thread = platform::startThread(returnParameter, &code, 0);
     ASSERT_TRUE(thread);
     std::uint32_t first = 0;
     std::uint32_t second = 0;
@@ -81,16 +81,16 @@ TEST(Thread, WaitingTwiceGivesTheSameCode)
 
 std::uint32_t signalThenReturn(void* parameter)
 {
-    return platform::signalEvent(*static_cast<platform::KernelHandle*>(parameter)) ? 0 : 1;
+    return platform::signalEvent(*static_cast<platform::EventHandle*>(parameter)) ? 0 : 1;
 }
 
 TEST(Event, IsRaisedByAnotherThreadAndStaysRaised)
 {
-    platform::KernelHandle event = platform::createEvent();
+    platform::EventHandle event = platform::createEvent();
     ASSERT_TRUE(event);
     EXPECT_FALSE(platform::waitForEvent(event, 0));
 
-    platform::KernelHandle thread = platform::startThread(signalThenReturn, &event, 0);
+    platform::ThreadHandle thread = platform::startThread(signalThenReturn, &event, 0);
     ASSERT_TRUE(thread);
     EXPECT_TRUE(platform::waitForEvent(event, 10000));
     EXPECT_TRUE(platform::waitForEvent(event, 0));
@@ -101,7 +101,7 @@ TEST(Event, IsRaisedByAnotherThreadAndStaysRaised)
 
 TEST(Event, AWaitWithoutSignalTimesOut)
 {
-    platform::KernelHandle event = platform::createEvent();
+    platform::EventHandle event = platform::createEvent();
     ASSERT_TRUE(event);
     EXPECT_FALSE(platform::waitForEvent(event, 50));
 }

@@ -1,8 +1,6 @@
 // Events: a flag one thread raises and others wait for.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/scoped_handle.h"
 
 namespace platform {
@@ -16,14 +14,7 @@ struct EventHandleTraits {
 
 using EventHandle = ScopedHandle<EventHandleTraits>;
 
-// A new unnamed event, not signalled, that stays signalled once set. Empty
-// on failure.
-EventHandle createEvent();
-
-// Signals the event. False on failure.
+// Signals the event; it stays signalled. False on failure.
 bool signalEvent(const EventHandle& event);
-
-// True when the event is signalled within `milliseconds`.
-bool waitForEvent(const EventHandle& event, std::uint32_t milliseconds);
 
 }  // namespace platform

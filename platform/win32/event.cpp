@@ -10,19 +10,9 @@ void EventHandleTraits::close(Handle handle) noexcept
     win32::closeHandleKeepingLastError(handle);
 }
 
-EventHandle createEvent()
-{
-    return EventHandle(CreateEventA(nullptr, TRUE, FALSE, nullptr));
-}
-
 bool signalEvent(const EventHandle& event)
 {
     return SetEvent(event.get()) != 0;
-}
-
-bool waitForEvent(const EventHandle& event, std::uint32_t milliseconds)
-{
-    return WaitForSingleObject(event.get(), milliseconds) == WAIT_OBJECT_0;
 }
 
 }  // namespace platform

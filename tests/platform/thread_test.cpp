@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/event.h"
-
 namespace {
 
 std::uint32_t returnParameter(void* parameter)
@@ -77,33 +75,6 @@ TEST(Thread, WaitingTwiceGivesTheSameCode)
     ASSERT_TRUE(platform::waitForThread(thread, second));
     EXPECT_EQ(first, 42u);
     EXPECT_EQ(second, 42u);
-}
-
-std::uint32_t signalThenReturn(void* parameter)
-{
-    return platform::signalEvent(*static_cast<platform::EventHandle*>(parameter)) ? 0 : 1;
-}
-
-TEST(Event, IsRaisedByAnotherThreadAndStaysRaised)
-{
-    platform::EventHandle event = platform::createEvent();
-    ASSERT_TRUE(event);
-    EXPECT_FALSE(platform::waitForEvent(event, 0));
-
-    platform::ThreadHandle thread = platform::startThread(signalThenReturn, &event, 0);
-    ASSERT_TRUE(thread);
-    EXPECT_TRUE(platform::waitForEvent(event, 10000));
-    EXPECT_TRUE(platform::waitForEvent(event, 0));
-    std::uint32_t exitCode = 1;
-    ASSERT_TRUE(platform::waitForThread(thread, exitCode));
-    EXPECT_EQ(exitCode, 0u);
-}
-
-TEST(Event, AWaitWithoutSignalTimesOut)
-{
-    platform::EventHandle event = platform::createEvent();
-    ASSERT_TRUE(event);
-    EXPECT_FALSE(platform::waitForEvent(event, 50));
 }
 
 }  // namespace

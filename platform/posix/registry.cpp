@@ -240,8 +240,10 @@ std::map<std::string, std::string> installedRuntimes()
     // Two runtimes of one version would be one key; the first folder keeps it.
     std::map<std::string, std::string> byVersion;
     for (auto& [version, home] : runtimes) {
+        // A lambda cannot capture a structured binding before C++20.
+        const std::string& name = version;
         bool taken = std::any_of(byVersion.begin(), byVersion.end(),
-                                 [&](const auto& entry) { return sameName(entry.first, version); });
+                                 [&name](const auto& entry) { return sameName(entry.first, name); });
         if (!taken) {
             byVersion.emplace(std::move(version), std::move(home));
         }

@@ -14,6 +14,11 @@ constexpr std::uint16_t kPe32Magic = 0x10B;
 constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::uint32_t kInitializedData = 0x00000040;
 constexpr std::uint32_t kReadable = 0x40000000;
+// The alignments that the format allows: file alignment a power of two
+// from 512 bytes to 64 KiB, section alignment no smaller, and below the
+// page size (4 KiB on every Windows machine) equal to the file alignment.
+constexpr std::uint32_t kSmallestFileAlignment = 512;
+constexpr std::uint32_t kLargestFileAlignment = 64 * 1024;
 
 // Fields of the file header and the optional header, from their start.
 constexpr std::size_t kNumberOfSections = 2;
@@ -108,6 +113,18 @@ bool parsePeImage(const Bytes& file, PeImage& image, std::string& error)
     parsed.sizeOfHeaders = read32(file, parsed.optionalHeaderOffset + kSizeOfHeaders);
     if (!isPowerOfTwo(parsed.sectionAlignment) || !isPowerOfTwo(parsed.fileAlignment)) {
         error = "its alignments are not powers of two";
+        return false;
+    }
+    if (parsed.fileAlignment < kSmallestFileAlignment || parsed.fileAlignment > kLargestFileAlignment) {
+        error = "its file alignment is not from 512 bytes to 64 KiB";
+        return false;
+    }
+    if (parsed.sectionAlignment < parsed.fileAlignment) {
+        error = "its section alignment is below its file alignment";
+        return false;
+    }
+    if (parsed.sectionAlignment < kPageSize && parsed.sectionAlignment != parsed.fileAlignment) {
+        error = "its section alignment is below the page size and differs from its file alignment";
         return false;
     }
     parsed.sectionTableOffset = parsed.optionalHeaderOffset + optionalSize;

@@ -40,13 +40,16 @@ struct DataDirectory {
     std::uint32_t size = 0;
 };
 
+// The page size of every machine that runs Windows images of these formats.
+constexpr std::uint32_t kPageSize = 4096;
+
 constexpr std::size_t kResourceDirectory = 2;
 // The one directory whose address is a file offset, not an RVA.
 constexpr std::size_t kCertificateDirectory = 4;
 
 // Reads the headers. False, with the reason in `error`, when the file is
-// not a PE image or its headers do not hold together; `image` is then
-// untouched.
+// not a PE image or its headers do not hold together (alignments that the
+// format does not allow among them); `image` is then untouched.
 bool parsePeImage(const Bytes& file, PeImage& image, std::string& error);
 
 // Entry `index` of the data directory; empty when the headers have fewer.

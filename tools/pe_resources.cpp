@@ -68,6 +68,12 @@ bool writePeResources(const Bytes& file, const std::vector<Resource>& additions,
         error = std::string(kNoRoom) + "its headers have no entry for a resource directory";
         return false;
     }
+    if (image.sectionAlignment < kPageSize) {
+        // Such an image is mapped as the file lies: a new section would have
+        // to start at the same offset in the file as in memory.
+        error = std::string(kNoRoom) + "its sections are aligned below the page size";
+        return false;
+    }
     for (const Resource& addition : additions) {
         putResource(resources, addition);
     }

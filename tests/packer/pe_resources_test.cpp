@@ -326,7 +326,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "a data entry of its resource tree lies outside the section"},
         DamageCase{"dataOutsideTheFile", true,
                    [](Bytes& f) { packer::write32(f, targetOf(f, firstLanguageDirectory(f), 0), 0x7FFFF000u); },
-                   "a resource's data lies outside the file"}),
+                   "a resource's data lies outside the file"},
+        DamageCase{"fileAlignmentBelow512", false, [](Bytes& f) { packer::write32(f, kOptional + 36, 0x100); },
+                   "its file alignment is not from 512 bytes to 64 KiB"},
+        DamageCase{"fileAlignmentAbove64KiB", false,
+                   [](Bytes& f) {
+                       packer::write32(f, kOptional + 32, 0x20000);
+                       packer::write32(f, kOptional + 36, 0x20000);
+                   },
+                   "its file alignment is not from 512 bytes to 64 KiB"},
+        DamageCase{"sectionAlignmentBelowFileAlignment", false,
+                   [](Bytes& f) { packer::write32(f, kOptional + 36, 0x2000); },
+                   "its section alignment is below its file alignment"},
+        DamageCase{"sectionAlignmentBelowThePageSizeAndNotTheFiles", false,
+                   [](Bytes& f) { packer::write32(f, kOptional + 32, 0x800); },
+                   "its section alignment is below the page size and differs from its file alignment"},
+        // Allowed, but such an image is mapped as the file lies, and the new
+        // section would have to start at its address in the file too.
+        DamageCase{"sectionsAlignedBelowThePageSize", false,
+                   [](Bytes& f) { packer::write32(f, kOptional + 32, 0x200); },
+                   "cannot add a section to this Windows executable: its sections are aligned below the page size"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 // The launchers that this build and its sibling builds made; a test of one

@@ -1,0 +1,31 @@
+#include "packer/fuzz_findings.h"
+
+#include "packer/synthetic_pe.h"
+
+namespace synthetic {
+
+namespace {
+
+using packer::Bytes;
+using packer::write32;
+
+constexpr bool kPe32 = false;
+
+Bytes withFileAlignmentOf256MiB()
+{
+    Bytes file = syntheticPe(kPe32);
+    write32(file, kOptionalHeader + 36, 0x10000000);
+    return file;
+}
+
+}  // namespace
+
+std::vector<FuzzFinding> fuzzFindings()
+{
+    return {
+        // The new section was placed and padded to 256 MiB each.
+        {"fileAlignmentOf256MiB", withFileAlignmentOf256MiB(), "its file alignment is not from 512 bytes to 64 KiB"},
+    };
+}
+
+}  // namespace synthetic

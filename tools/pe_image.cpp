@@ -19,6 +19,8 @@ constexpr std::uint32_t kReadable = 0x40000000;
 // page size (4 KiB on every Windows machine) equal to the file alignment.
 constexpr std::uint32_t kSmallestFileAlignment = 512;
 constexpr std::uint32_t kLargestFileAlignment = 64 * 1024;
+// Addresses and SizeOfImage are 32 bits wide.
+constexpr std::uint64_t kAddressSpace = std::uint64_t{1} << 32;
 
 // Fields of the file header and the optional header, from their start.
 constexpr std::size_t kNumberOfSections = 2;
@@ -127,6 +129,12 @@ bool parsePeImage(const Bytes& file, PeImage& image, std::string& error)
         error = "its section alignment is below the page size and differs from its file alignment";
         return false;
     }
+    // Every address the image takes must fit below 4 GiB once aligned,
+    // or the next free address would wrap onto the image's own.
+    if (alignUp(parsed.sizeOfHeaders, parsed.sectionAlignment) >= kAddressSpace) {
+        error = "its headers do not fit below 4 GiB";
+        return false;
+    }
     parsed.sectionTableOffset = parsed.optionalHeaderOffset + optionalSize;
     if (!fitsIn(file.size(), parsed.sectionTableOffset, std::uint64_t{kSectionHeaderSize} * sectionCount)) {
         error = "its section table lies outside the file";
@@ -142,8 +150,14 @@ bool parsePeImage(const Bytes& file, PeImage& image, std::string& error)
         section.rawSize = read32(file, header + 16);
         section.rawPointer = read32(file, header + 20);
         section.characteristics = read32(file, header + 36);
+        std::string which = "its section " + std::to_string(n + 1);
         if (section.rawSize != 0 && !fitsIn(file.size(), section.rawPointer, section.rawSize)) {
-            error = "the data of its section " + std::to_string(n + 1) + " lies outside the file";
+            error = "the data of " + which + " lies outside the file";
+            return false;
+        }
+        if (alignUp(std::uint64_t{section.virtualAddress} + extentOf(section), parsed.sectionAlignment) >=
+            kAddressSpace) {
+            error = which + " does not fit below 4 GiB";
             return false;
         }
         parsed.sections.push_back(section);
@@ -189,6 +203,7 @@ bool fileOffsetOfRva(const PeImage& image, std::uint32_t rva, std::uint32_t size
 
 std::uint32_t nextSectionAddress(const PeImage& image)
 {
+    // parsePeImage refused an image whose aligned end does not fit in 32 bits.
     std::uint64_t end = image.sizeOfHeaders;
     for (const PeSection& section : image.sections) {
         end = std::max<std::uint64_t>(end, std::uint64_t{section.virtualAddress} + extentOf(section));

@@ -11,6 +11,13 @@ using packer::write32;
 
 constexpr bool kPe32 = false;
 
+Bytes withSectionPastFourGiB()
+{
+    Bytes file = syntheticPe(kPe32);
+    addSection(file, kPe32, ".data", 0x2000, 0xFFFFFD4F, 0x400, Bytes(0x200, 0));
+    return file;
+}
+
 Bytes withFileAlignmentOf256MiB()
 {
     Bytes file = syntheticPe(kPe32);
@@ -23,6 +30,8 @@ Bytes withFileAlignmentOf256MiB()
 std::vector<FuzzFinding> fuzzFindings()
 {
     return {
+        // The next free address wrapped to that of this section.
+        {"sectionEndsPastFourGiB", withSectionPastFourGiB(), "its section 2 does not fit below 4 GiB"},
         // The new section was placed and padded to 256 MiB each.
         {"fileAlignmentOf256MiB", withFileAlignmentOf256MiB(), "its file alignment is not from 512 bytes to 64 KiB"},
     };

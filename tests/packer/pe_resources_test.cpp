@@ -345,7 +345,15 @@ INSTANTIATE_TEST_SUITE_P(
         // section would have to start at its address in the file too.
         DamageCase{"sectionsAlignedBelowThePageSize", false,
                    [](Bytes& f) { packer::write32(f, kOptional + 32, 0x200); },
-                   "cannot add a section to this Windows executable: its sections are aligned below the page size"}),
+                   "cannot add a section to this Windows executable: its sections are aligned below the page size"},
+        // Its end is below 4 GiB, but not once aligned: the next free
+        // address would wrap to 0.
+        DamageCase{"sectionEndAlignedPastFourGiB", false,
+                   [](Bytes& f) { packer::write32(f, synthetic::sectionTable(kPlus) + 8, 0xFFFFE001u); },
+                   "its section 1 does not fit below 4 GiB"},
+        DamageCase{"headersEndAlignedPastFourGiB", false,
+                   [](Bytes& f) { packer::write32(f, kOptional + 60, 0xFFFFF001u); },
+                   "its headers do not fit below 4 GiB"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 // The launchers that this build and its sibling builds made; a test of one

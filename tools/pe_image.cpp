@@ -211,6 +211,17 @@ std::uint32_t nextSectionAddress(const PeImage& image)
     return static_cast<std::uint32_t>(alignUp(end, image.sectionAlignment));
 }
 
+std::uint64_t endOfImageData(const PeImage& image)
+{
+    std::uint64_t end = image.sizeOfHeaders;
+    for (const PeSection& section : image.sections) {
+        if (section.rawSize != 0) {
+            end = std::max<std::uint64_t>(end, std::uint64_t{section.rawPointer} + section.rawSize);
+        }
+    }
+    return end;
+}
+
 void removeLastSection(Bytes& file, PeImage& image)
 {
     PeSection last = image.sections.back();

@@ -66,6 +66,10 @@ bool fileOffsetOfRva(const PeImage& image, std::uint32_t rva, std::uint32_t size
 // The RVA that a section appended now would get.
 std::uint32_t nextSectionAddress(const PeImage& image);
 
+// Where the headers and the sections' data end in the file; what follows
+// (a signature, appended data) is no part of the image.
+std::uint64_t endOfImageData(const PeImage& image);
+
 // Drops the last section, whose data must end the file: the file is cut
 // where that data begins, and the headers no longer count it.
 void removeLastSection(Bytes& file, PeImage& image);

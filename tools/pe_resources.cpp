@@ -74,14 +74,18 @@ bool writePeResources(const Bytes& file, const std::vector<Resource>& additions,
         error = std::string(kNoRoom) + "its sections are aligned below the page size";
         return false;
     }
+    // A signature lies at the end of the file, outside every section; it
+    // would no longer match, and a new section must not follow it.
+    DataDirectory certificate = dataDirectory(file, image, kCertificateDirectory);
+    if (certificate.size != 0 && certificate.address < endOfImageData(image)) {
+        error = std::string(kDamaged) + "its certificate table overlaps its headers or sections";
+        return false;
+    }
     for (const Resource& addition : additions) {
         putResource(resources, addition);
     }
 
     Bytes packed = file;
-    // A signature lies at the end of the file, outside every section; it
-    // would no longer match, and a new section must not follow it.
-    DataDirectory certificate = dataDirectory(packed, image, kCertificateDirectory);
     if (certificate.size != 0) {
         if (std::uint64_t{certificate.address} + certificate.size == packed.size()) {
             packed.resize(certificate.address);

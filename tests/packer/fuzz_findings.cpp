@@ -1,6 +1,7 @@
 #include "packer/fuzz_findings.h"
 
 #include "packer/synthetic_pe.h"
+#include "tools/pe_image.h"
 
 namespace synthetic {
 
@@ -11,10 +12,23 @@ using packer::write32;
 
 constexpr bool kPe32 = false;
 
+void setDataDirectory(Bytes& file, bool pe32Plus, std::size_t index, std::uint32_t address, std::uint32_t size)
+{
+    write32(file, dataDirectory(pe32Plus, index), address);
+    write32(file, dataDirectory(pe32Plus, index) + 4, size);
+}
+
 Bytes withSectionPastFourGiB()
 {
     Bytes file = syntheticPe(kPe32);
     addSection(file, kPe32, ".data", 0x2000, 0xFFFFFD4F, 0x400, Bytes(0x200, 0));
+    return file;
+}
+
+Bytes withCertificateInTheHeaders()
+{
+    Bytes file = syntheticPe(kPe32);
+    setDataDirectory(file, kPe32, packer::kCertificateDirectory, 0x10, 0x3F0);
     return file;
 }
 
@@ -32,6 +46,9 @@ std::vector<FuzzFinding> fuzzFindings()
     return {
         // The next free address wrapped to that of this section.
         {"sectionEndsPastFourGiB", withSectionPastFourGiB(), "its section 2 does not fit below 4 GiB"},
+        // The image was cut at the certificate's address, inside the headers.
+        {"certificateInTheHeaders", withCertificateInTheHeaders(),
+         "its certificate table overlaps its headers or sections"},
         // The new section was placed and padded to 256 MiB each.
         {"fileAlignmentOf256MiB", withFileAlignmentOf256MiB(), "its file alignment is not from 512 bytes to 64 KiB"},
     };

@@ -155,6 +155,10 @@ bool parsePeImage(const Bytes& file, PeImage& image, std::string& error)
             error = "the data of " + which + " lies outside the file";
             return false;
         }
+        if (section.rawSize != 0 && section.rawPointer < parsed.sizeOfHeaders) {
+            error = "the data of " + which + " overlaps its headers";
+            return false;
+        }
         if (alignUp(std::uint64_t{section.virtualAddress} + extentOf(section), parsed.sectionAlignment) >=
             kAddressSpace) {
             error = which + " does not fit below 4 GiB";

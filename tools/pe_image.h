@@ -49,8 +49,8 @@ constexpr std::size_t kCertificateDirectory = 4;
 
 // Reads the headers. False, with the reason in `error`, when the file is
 // not a PE image or its headers do not hold together (alignments that the
-// format does not allow, or a section that does not fit below 4 GiB among
-// them); `image` is then untouched.
+// format does not allow, a section whose data overlaps the headers, or one
+// that does not fit below 4 GiB among them); `image` is then untouched.
 bool parsePeImage(const Bytes& file, PeImage& image, std::string& error);
 
 // Entry `index` of the data directory; empty when the headers have fewer.

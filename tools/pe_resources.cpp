@@ -34,16 +34,19 @@ bool readResourcesOf(const Bytes& file, const PeImage& image, std::vector<Resour
 
 // True when the last section is a resource section that can go: the tree
 // starts it (so it is no merged section holding other data too) and its
-// data ends the file, so that nothing after it would have to move.
+// data ends the file, after every other section's, so that cutting the file
+// where it starts takes nothing else and nothing after it would have to move.
 bool endsWithResourceSection(const Bytes& file, const PeImage& image)
 {
     if (image.sections.empty()) {
         return false;
     }
     const PeSection& last = image.sections.back();
+    PeImage others = image;
+    others.sections.pop_back();
     return last.name == kResourceSection &&
            dataDirectory(file, image, kResourceDirectory).address == last.virtualAddress &&
-           std::size_t{last.rawPointer} + last.rawSize == file.size();
+           std::size_t{last.rawPointer} + last.rawSize == file.size() && endOfImageData(others) <= last.rawPointer;
 }
 
 }  // namespace

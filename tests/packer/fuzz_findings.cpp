@@ -1,7 +1,9 @@
 #include "packer/fuzz_findings.h"
 
+#include <string>
+
 #include "packer/synthetic_pe.h"
-#include "tools/pe_image.h"
+#include "tools/pe_resources.h"
 
 namespace synthetic {
 
@@ -32,6 +34,21 @@ Bytes withCertificateInTheHeaders()
     return file;
 }
 
+// A packed image whose resource section's header then says that its data
+// starts the file and runs to its end.
+Bytes withResourceSectionSpanningTheFile()
+{
+    Bytes packed;
+    std::string error;
+    packer::Resource configuration{packer::ResourceKey::number(packer::kRawDataType), packer::ResourceKey::number(8000),
+                                   packer::ResourceKey::number(0), 0, Bytes{'x'}};
+    packer::writePeResources(syntheticPe(kPe32), {configuration}, packed, error);
+    std::size_t header = sectionTable(kPe32) + 40;
+    write32(packed, header + 16, static_cast<std::uint32_t>(packed.size()));
+    write32(packed, header + 20, 0);
+    return packed;
+}
+
 Bytes withFileAlignmentOf256MiB()
 {
     Bytes file = syntheticPe(kPe32);
@@ -49,6 +66,9 @@ std::vector<FuzzFinding> fuzzFindings()
         // The image was cut at the certificate's address, inside the headers.
         {"certificateInTheHeaders", withCertificateInTheHeaders(),
          "its certificate table overlaps its headers or sections"},
+        // Dropping that section cut the file to nothing.
+        {"resourceSectionSpansTheFile", withResourceSectionSpanningTheFile(),
+         "the data of its section 2 overlaps its headers"},
         // The new section was placed and padded to 256 MiB each.
         {"fileAlignmentOf256MiB", withFileAlignmentOf256MiB(), "its file alignment is not from 512 bytes to 64 KiB"},
     };

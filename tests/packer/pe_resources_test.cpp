@@ -169,6 +169,26 @@ TEST_P(SyntheticImage, DropsASignatureThatNoLongerHolds)
     EXPECT_EQ(image.sections.back().rawPointer, certificate) << "the signature's bytes were kept";
 }
 
+// A resource section that is last and ends the file, but whose data starts
+// inside another section's: cutting the file there would take that
+// section's data too, so it stays, renamed, and the new one follows.
+TEST_P(SyntheticImage, KeepsALastResourceSectionWhoseDataBeginsInAnothers)
+{
+    Bytes overlapping = pack(original, {rawData(8000, "first")});
+    std::size_t header = synthetic::sectionTable(pe32Plus()) + 40;
+    packer::write32(overlapping, header + 16, static_cast<std::uint32_t>(overlapping.size() - 0x200));
+    packer::write32(overlapping, header + 20, 0x200);
+
+    Bytes packed = pack(overlapping, {rawData(8000, "second")});
+    packer::PeImage image = imageOf(packed);
+    ASSERT_EQ(image.sections.size(), 3u);
+    EXPECT_EQ(image.sections[1].name, ".oldrsrc");
+    EXPECT_TRUE(std::equal(overlapping.begin() + 0x200, overlapping.end(), packed.begin() + 0x200))
+        << "the other sections' data changed";
+    EXPECT_EQ(find(resourcesOf(packed), rawData(8000, ""))->data, bytesOf("second"));
+    expectHeadersDescribeTheResourceSection(overlapping, packed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, SyntheticImage, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "pe32Plus" : "pe32");

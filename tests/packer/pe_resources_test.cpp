@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "packer/fuzz_findings.h"
 #include "packer/synthetic_pe.h"
 #include "tools/file_io.h"
 #include "tools/pe_image.h"
@@ -373,7 +374,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "its section 1 does not fit below 4 GiB"},
         DamageCase{"headersEndAlignedPastFourGiB", false,
                    [](Bytes& f) { packer::write32(f, kOptional + 60, 0xFFFFF001u); },
-                   "its headers do not fit below 4 GiB"}),
+                   "its headers do not fit below 4 GiB"},
+        // Not the data but the names copied for each of 50,000 resources.
+        DamageCase{"resourceTreeFansOutOntoOneLongName", false,
+                   [](Bytes& f) { f = synthetic::fanOutImage(kPlus, 50, 50, 20, 0, 30000); },
+                   "its resource tree refers to more bytes than the file holds"},
+        // No resource at all, but 2^32 entries to walk.
+        DamageCase{"resourceTreeFansOutOntoNothing", false,
+                   [](Bytes& f) { f = synthetic::fanOutImage(kPlus, 0xFFFF, 0xFFFF, 0, 0); },
+                   "its resource tree refers to more bytes than the file holds"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 // The launchers that this build and its sibling builds made; a test of one

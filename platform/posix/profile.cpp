@@ -122,9 +122,10 @@ struct KeyPlace {
     std::size_t valueBegin = 0;
     std::size_t valueEnd = 0;
     // For a section found without the key: the end of the section's last
-    // non-blank line, and whether that line has a line end.
+    // non-blank line, whether that line has a line end, and where it starts.
     std::size_t sectionEnd = 0;
     bool sectionEndsLine = true;
+    std::size_t sectionLineEnd = 0;
 };
 
 template <typename Char>
@@ -155,6 +156,7 @@ KeyPlace findKey(View<Char> text, View<Char> section, View<Char> key)
                     place.sectionFound = true;
                     place.sectionEnd = line.end;
                     place.sectionEndsLine = line.end > line.contentEnd;
+                    place.sectionLineEnd = line.contentEnd;
                 }
                 continue;
             }
@@ -164,6 +166,7 @@ KeyPlace findKey(View<Char> text, View<Char> section, View<Char> key)
         }
         place.sectionEnd = line.end;
         place.sectionEndsLine = line.end > line.contentEnd;
+        place.sectionLineEnd = line.contentEnd;
         std::size_t equals = body.find('=');
         if (!sameName(trimmed(body.substr(0, equals)), key)) {
             continue;
@@ -216,6 +219,11 @@ Text<Char> withValue(View<Char> text, View<Char> section, View<Char> key, View<C
         at = place.sectionEnd;
         if (!place.sectionEndsLine) {
             added += lineEnd;
+        } else if (at > 0) {
+            // The added line ends as the line before it does. That end did not
+            // join the bytes after it, so it cannot after the added line
+            // either; the file's usual end could (a lone CR before an LF).
+            lineEnd = Text<Char>(text.substr(place.sectionLineEnd, at - place.sectionLineEnd));
         }
     } else {
         if (!text.empty() && text.back() != '\r' && text.back() != '\n') {

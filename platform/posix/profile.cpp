@@ -1,9 +1,7 @@
 #include "platform/profile.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_replacement.h"
 #include "platform/posix/file_descriptor.h"
 #include "platform/text_conversion.h"
 
@@ -339,49 +338,6 @@ ReadOutcome readWholeFile(const std::string& path, std::string& content)
     return ReadOutcome::read;
 }
 
-bool writeAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Writes a new file beside `path` and renames it over `path`, so that a
-// failed write leaves the old file whole. `mode` is the old file's, or
-// negative for a new file, which gets the default permissions.
-bool replaceFile(const std::string& path, std::string_view content, int mode)
-{
-    static std::atomic<unsigned> counter{0};
-    std::string temporary;
-    FileDescriptor descriptor;
-    for (int attempt = 0; attempt < 100 && !descriptor; ++attempt) {
-        temporary = path + ".tarn-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
-        descriptor.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!descriptor && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (!descriptor) {
-        return false;
-    }
-    bool written = (mode < 0 || fchmod(descriptor.get(), static_cast<mode_t>(mode)) == 0) &&
-                   writeAll(descriptor.get(), content) && fsync(descriptor.get()) == 0;
-    written = ::close(descriptor.release()) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::uint32_t readProfileString(const std::string& file, const std::string& section, const std::string& key,
@@ -424,20 +380,18 @@ bool writeProfileString(const std::string& file, const std::string& section, con
     if (outcome == ReadOutcome::failed) {
         return false;
     }
-    int mode = -1;
-    if (outcome == ReadOutcome::read) {
-        // A file the user may not write stays as it is, even where the
-        // folder would let a new one take its place.
-        if (access(target.c_str(), W_OK) != 0 || stat(target.c_str(), &status) != 0) {
-            return false;
-        }
-        mode = static_cast<int>(status.st_mode & 07777);
+    // A file the user may not write stays as it is, even where the folder
+    // would let a new one take its place.
+    if (outcome == ReadOutcome::read && access(target.c_str(), W_OK) != 0) {
+        return false;
     }
     std::string after = withValueInFile(before, section, key, value);
     if (outcome == ReadOutcome::read && after == before) {
         return true;
     }
-    return replaceFile(target, after, mode);
+    // The new file keeps the old one's permissions; a file written anew
+    // gets the default ones.
+    return replaceFileContent(target, after, outcome == ReadOutcome::read ? target : std::string());
 }
 
 }  // namespace platform

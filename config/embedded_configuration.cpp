@@ -4,6 +4,7 @@
 
 #include "launch/launcher_context.h"
 #include "platform/cipher.h"
+#include "platform/portable/embedded_configuration_resources.h"
 #include "platform/raw_resource.h"
 #include "platform/text_conversion.h"
 
@@ -27,8 +28,9 @@ std::u16string DecipherResource(std::uint16_t id, const std::string& keyMaterial
 std::string LoadEmbeddedConfiguration(const LauncherContext& context)
 {
     const std::string upgradeCode = context.upgradeCode;
-    std::string passPhrase = platform::narrowFromUtf16(DecipherResource(kPassPhraseResource, upgradeCode));
-    std::u16string text = DecipherResource(kEmbeddedTextResource, passPhrase);
+    std::string passPhrase =
+        platform::narrowFromUtf16(DecipherResource(platform::portable::kPassPhraseResource, upgradeCode));
+    std::u16string text = DecipherResource(platform::portable::kConfigurationResource, passPhrase);
     if (text.empty()) {
         return std::string();
     }

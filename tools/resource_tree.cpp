@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/portable/ascii_case.h"
+
 namespace packer {
 
 namespace {
@@ -17,14 +19,12 @@ constexpr std::size_t kDataEntrySize = 16;
 constexpr std::size_t kMostResources = 50000;
 constexpr char kTooMuch[] = "its resource tree refers to more bytes than the file holds";
 
-char16_t foldCase(char16_t unit)
-{
-    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
-}
-
+// Upper case, as the system compares: "_" comes after the letters.
 bool nameBefore(const std::u16string& left, const std::u16string& right)
 {
-    auto folded = [](char16_t a, char16_t b) { return foldCase(a) < foldCase(b); };
+    auto folded = [](char16_t a, char16_t b) {
+        return platform::portable::toUpperAscii(a) < platform::portable::toUpperAscii(b);
+    };
     if (std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), folded)) {
         return true;
     }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/file_replacement.h"
+#include "platform/portable/ascii_case.h"
 #include "platform/posix/file_descriptor.h"
 #include "platform/text_conversion.h"
 
@@ -60,19 +61,6 @@ View<Char> trimmed(View<Char> text)
         text.remove_suffix(1);
     }
     return text;
-}
-
-template <typename Char>
-Char foldAscii(Char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
-}
-
-template <typename Char>
-bool sameName(View<Char> a, View<Char> b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](Char x, Char y) { return foldAscii(x) == foldAscii(y); });
 }
 
 template <typename Char>
@@ -150,7 +138,7 @@ KeyPlace findKey(View<Char> text, View<Char> section, View<Char> key)
                 if (inSection) {
                     break;  // later sections of the same name do not count
                 }
-                inSection = sameName(trimmed(body.substr(1, close - 1)), section);
+                inSection = portable::equalsIgnoringAsciiCase(trimmed(body.substr(1, close - 1)), section);
                 if (inSection) {
                     place.sectionFound = true;
                     place.sectionEnd = line.end;
@@ -167,7 +155,7 @@ KeyPlace findKey(View<Char> text, View<Char> section, View<Char> key)
         place.sectionEndsLine = line.end > line.contentEnd;
         place.sectionLineEnd = line.contentEnd;
         std::size_t equals = body.find('=');
-        if (!sameName(trimmed(body.substr(0, equals)), key)) {
+        if (!portable::equalsIgnoringAsciiCase(trimmed(body.substr(0, equals)), key)) {
             continue;
         }
         place.keyFound = true;

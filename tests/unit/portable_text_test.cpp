@@ -1,0 +1,32 @@
+// The text helpers that the launcher, the posix seam and the packer share,
+// on every build.
+#include <gtest/gtest.h>
+
+#include "platform/portable/ascii_case.h"
+
+namespace {
+
+struct CaseCase {
+    const char* name;
+    std::u16string a;
+    std::u16string b;
+    bool equal;
+};
+
+class EqualsIgnoringAsciiCase : public testing::TestWithParam<CaseCase> {};
+
+TEST_P(EqualsIgnoringAsciiCase, FoldsOnlyTheAsciiLetters)
+{
+    EXPECT_EQ(platform::portable::equalsIgnoringAsciiCase(GetParam().a, GetParam().b), GetParam().equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EqualsIgnoringAsciiCase,
+                         testing::Values(CaseCase{"lettersOfEitherCase", u"Main Class", u"mAIN cLASS", true},
+                                         CaseCase{"differentLengths", u"Yes", u"Yess", false},
+                                         // '@' and '`', '[' and '{' lie 32 apart as the letters do.
+                                         CaseCase{"atIsNoLetter", u"@", u"`", false},
+                                         CaseCase{"bracketIsNoLetter", u"[", u"{", false},
+                                         CaseCase{"nonAsciiLettersKeepTheirCase", u"\u00C9", u"\u00E9", false}),
+                         [](const testing::TestParamInfo<CaseCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "launch/launcher_context.h"
 #include "platform/cipher.h"
 #include "platform/portable/embedded_configuration_resources.h"
+#include "platform/portable/utf16_little_endian.h"
 #include "platform/raw_resource.h"
 #include "platform/text_conversion.h"
 
@@ -17,12 +18,7 @@ std::u16string DecipherResource(std::uint16_t id, const std::string& keyMaterial
     if (!platform::rc4WithDerivedKey(keyMaterial, buffer)) {
         return std::u16string();
     }
-    // Little-endian code units; an odd last byte forms none.
-    std::u16string text(buffer.size() / 2, u'\0');
-    for (std::size_t unit = 0; unit < text.size(); ++unit) {
-        text[unit] = static_cast<char16_t>(buffer[2 * unit] | (buffer[2 * unit + 1] << 8));
-    }
-    return text;
+    return platform::portable::textFromUtf16LittleEndian(buffer);
 }
 
 std::string LoadEmbeddedConfiguration(const LauncherContext& context)

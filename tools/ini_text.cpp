@@ -84,7 +84,7 @@ bool iniTextFromFile(const Bytes& bytes, std::u16string& text, std::string& erro
             error = "it is UTF-16 with an odd number of bytes";
             return false;
         }
-        decoded = textFromUtf16LittleEndian(Bytes(bytes.begin() + 2, bytes.end()));
+        decoded = textFromUtf16LittleEndian(bytes.data() + 2, bytes.size() - 2);
     } else if (startsWith(bytes, {0xFE, 0xFF})) {
         error = "it is UTF-16 big-endian; save it as UTF-16LE or UTF-8";
         return false;
@@ -99,27 +99,6 @@ bool iniTextFromFile(const Bytes& bytes, std::u16string& text, std::string& erro
     }
     text = withCrLf(decoded);
     return true;
-}
-
-Bytes utf16LittleEndian(const std::u16string& text)
-{
-    Bytes bytes;
-    bytes.reserve(2 * text.size());
-    for (char16_t unit : text) {
-        bytes.push_back(static_cast<std::uint8_t>(unit));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
-    return bytes;
-}
-
-std::u16string textFromUtf16LittleEndian(const Bytes& bytes)
-{
-    std::u16string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t n = 0; n + 1 < bytes.size(); n += 2) {
-        text += static_cast<char16_t>(read16(bytes, n));
-    }
-    return text;
 }
 
 }  // namespace packer

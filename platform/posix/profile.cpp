@@ -9,9 +9,11 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/file_replacement.h"
 #include "platform/portable/ascii_case.h"
+#include "platform/portable/utf16_little_endian.h"
 #include "platform/posix/file_descriptor.h"
 #include "platform/text_conversion.h"
 
@@ -229,27 +231,6 @@ Text<Char> withValue(View<Char> text, View<Char> section, View<Char> key, View<C
     return result;
 }
 
-std::u16string utf16Units(std::string_view bytes)
-{
-    std::u16string units(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                         static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    }
-    return units;
-}
-
-std::string utf16Bytes(std::u16string_view units)
-{
-    std::string bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t unit : units) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
 bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
@@ -260,7 +241,8 @@ bool startsWith(std::string_view text, std::string_view prefix)
 bool findValue(std::string_view bytes, const std::string& section, const std::string& key, std::string& value)
 {
     if (startsWith(bytes, kUtf16Mark)) {
-        std::u16string text = utf16Units(bytes.substr(kUtf16Mark.size()));
+        std::string_view body = bytes.substr(kUtf16Mark.size());
+        std::u16string text = portable::textFromUtf16LittleEndian(body.data(), body.size());
         std::u16string sectionUnits = utf16FromNarrow(section);
         std::u16string keyUnits = utf16FromNarrow(key);
         KeyPlace place = findKey<char16_t>(text, sectionUnits, keyUnits);
@@ -289,11 +271,13 @@ std::string withValueInFile(std::string_view bytes, const std::string& section, 
 {
     if (startsWith(bytes, kUtf16Mark)) {
         std::string_view body = bytes.substr(kUtf16Mark.size());
-        std::u16string text = utf16Units(body);
+        std::u16string text = portable::textFromUtf16LittleEndian(body.data(), body.size());
         std::u16string changed = withValue<char16_t>(text, utf16FromNarrow(section), utf16FromNarrow(key),
                                                      utf16FromNarrow(value));
         // An odd last byte is no character, but it is the file's own.
-        return std::string(kUtf16Mark) + utf16Bytes(changed) + std::string(body.substr(text.size() * 2));
+        std::vector<std::uint8_t> changedBytes = portable::utf16LittleEndian(changed);
+        return std::string(kUtf16Mark) + std::string(changedBytes.begin(), changedBytes.end()) +
+               std::string(body.substr(text.size() * 2));
     }
     std::string_view mark = startsWith(bytes, kUtf8Mark) ? kUtf8Mark : std::string_view();
     return std::string(mark) + withValue<char>(bytes.substr(mark.size()), section, key, value);

@@ -3,8 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/portable/ascii_case.h"
+#include "platform/portable/utf16_little_endian.h"
 
 namespace {
+
+TEST(Utf16LittleEndian, DropsAnOddLastByteAndKeepsLoneSurrogates)
+{
+    const std::uint8_t bytes[] = {0x41, 0x00, 0x00, 0xD8, 0xAC, 0x20, 0x42};
+    std::u16string text = platform::portable::textFromUtf16LittleEndian(bytes, sizeof bytes);
+    EXPECT_EQ(text, (std::u16string{u'A', u'\xD800', u'\u20AC'}));
+    EXPECT_EQ(platform::portable::utf16LittleEndian(text), std::vector<std::uint8_t>(bytes, bytes + 6));
+}
 
 struct CaseCase {
     const char* name;

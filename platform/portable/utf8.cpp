@@ -1,0 +1,72 @@
+#include "platform/portable/utf8.h"
+
+namespace platform::portable {
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+bool isSurrogate(char32_t code)
+{
+    return code >= 0xD800 && code <= 0xDFFF;
+}
+
+void appendUtf16(std::u16string& out, char32_t code)
+{
+    if (code < 0x10000) {
+        out += static_cast<char16_t>(code);
+    } else {
+        code -= 0x10000;
+        out += static_cast<char16_t>(0xD800 | (code >> 10));
+        out += static_cast<char16_t>(0xDC00 | (code & 0x3FF));
+    }
+}
+
+}  // namespace
+
+std::u16string utf16FromUtf8(std::string_view bytes, bool& valid)
+{
+    std::u16string out;
+    out.reserve(bytes.size());
+    valid = true;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        auto lead = static_cast<unsigned char>(bytes[i]);
+        int extra = 0;
+        char32_t code = 0;
+        char32_t minimum = 0;
+        if (lead < 0x80) {
+            code = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1, code = lead & 0x1F, minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, code = lead & 0x0F, minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, code = lead & 0x07, minimum = 0x10000;
+        } else {
+            out += kReplacement;
+            valid = false;
+            ++i;
+            continue;
+        }
+        std::size_t next = i + 1;
+        bool complete = true;
+        for (int k = 0; k < extra; ++k, ++next) {
+            if (next >= bytes.size() || (static_cast<unsigned char>(bytes[next]) & 0xC0) != 0x80) {
+                complete = false;
+                break;
+            }
+            code = (code << 6) | (static_cast<unsigned char>(bytes[next]) & 0x3F);
+        }
+        if (!complete || code < minimum || code > 0x10FFFF || isSurrogate(code)) {
+            out += kReplacement;
+            valid = false;
+        } else {
+            appendUtf16(out, code);
+        }
+        i = next;
+    }
+    return out;
+}
+
+}  // namespace platform::portable

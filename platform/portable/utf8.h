@@ -1,5 +1,6 @@
-// UTF-8 read into UTF-16, for the build whose ANSI code page is UTF-8 and
-// for the packer, which takes a configuration file in UTF-8 on every build.
+// UTF-8 to and from UTF-16, for the build whose ANSI code page is UTF-8,
+// for the packer, which takes a configuration file in UTF-8 on every build,
+// and for the stand-in VM library, which keeps Java's text in UTF-8.
 #pragma once
 
 #include <string>
@@ -13,5 +14,8 @@ namespace platform::portable {
 // broke it: after a cut sequence, that is the byte that did not continue it.
 // `valid` says whether there was none.
 std::u16string utf16FromUtf8(std::string_view bytes, bool& valid);
+
+// The UTF-8 form of `text`; a surrogate without its partner becomes U+FFFD.
+std::string utf8FromUtf16(std::u16string_view text);
 
 }  // namespace platform::portable

@@ -1,7 +1,5 @@
 #include "config/configuration_keys.h"
 
-#include <cstring>
-
 #include "config/config_file_location.h"
 #include "config/config_names.h"
 #include "config/config_source.h"
@@ -10,27 +8,12 @@
 #include "launch/messages.h"
 #include "platform/files.h"
 #include "platform/file_names.h"
+#include "platform/portable/ascii_case.h"
 #include "platform/text_conversion.h"
 
 namespace {
 
-bool equalsIgnoringCase(const std::string& text, const char* expected)
-{
-    std::size_t length = std::strlen(expected);
-    if (text.size() != length) {
-        return false;
-    }
-    for (std::size_t i = 0; i < length; ++i) {
-        char a = text[i];
-        char b = expected[i];
-        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-        if (a != b) {
-            return false;
-        }
-    }
-    return true;
-}
+using platform::portable::equalsIgnoringAsciiCase;
 
 std::int32_t jvmTypeOf(const std::string& value)
 {
@@ -89,7 +72,7 @@ void applyVmProvider(LauncherContext& context, const std::string& value)
         return;
     }
     for (const Row& row : rows) {
-        if (equalsIgnoringCase(value, row.value)) {
+        if (equalsIgnoringAsciiCase(value, row.value)) {
             context.allowJRockit = row.allowJRockit;
             context.allowSun = row.allowSun;
             context.favorJRockit = row.favorJRockit;
@@ -160,8 +143,8 @@ bool readConfiguration(LauncherContext& context)
     }
     context.mainClass = slashSeparatedClassName(context.mainClass);
 
-    context.failureCheck = equalsIgnoringCase(value(application, names::kFailureCheck), "Yes");
-    context.overrideWorkingDir = equalsIgnoringCase(value(application, names::kOverrideWorkingDir), "Yes");
+    context.failureCheck = equalsIgnoringAsciiCase(value(application, names::kFailureCheck), "Yes");
+    context.overrideWorkingDir = equalsIgnoringAsciiCase(value(application, names::kOverrideWorkingDir), "Yes");
     context.systemPath = value(jre, names::kSystemPath);
     context.libraryPath = value(jre, names::kLibraryPath);
     return true;

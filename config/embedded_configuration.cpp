@@ -4,6 +4,8 @@
 
 #include "launch/launcher_context.h"
 #include "platform/cipher.h"
+#include "platform/portable/embedded_configuration_resources.h"
+#include "platform/portable/utf16_little_endian.h"
 #include "platform/raw_resource.h"
 #include "platform/text_conversion.h"
 
@@ -16,19 +18,15 @@ std::u16string DecipherResource(std::uint16_t id, const std::string& keyMaterial
     if (!platform::rc4WithDerivedKey(keyMaterial, buffer)) {
         return std::u16string();
     }
-    // Little-endian code units; an odd last byte forms none.
-    std::u16string text(buffer.size() / 2, u'\0');
-    for (std::size_t unit = 0; unit < text.size(); ++unit) {
-        text[unit] = static_cast<char16_t>(buffer[2 * unit] | (buffer[2 * unit + 1] << 8));
-    }
-    return text;
+    return platform::portable::textFromUtf16LittleEndian(buffer);
 }
 
 std::string LoadEmbeddedConfiguration(const LauncherContext& context)
 {
     const std::string upgradeCode = context.upgradeCode;
-    std::string passPhrase = platform::narrowFromUtf16(DecipherResource(kPassPhraseResource, upgradeCode));
-    std::u16string text = DecipherResource(kEmbeddedTextResource, passPhrase);
+    std::string passPhrase =
+        platform::narrowFromUtf16(DecipherResource(platform::portable::kPassPhraseResource, upgradeCode));
+    std::u16string text = DecipherResource(platform::portable::kConfigurationResource, passPhrase);
     if (text.empty()) {
         return std::string();
     }

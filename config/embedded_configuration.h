@@ -8,9 +8,6 @@
 
 struct LauncherContext;
 
-constexpr std::uint16_t kEmbeddedTextResource = 8000;
-constexpr std::uint16_t kPassPhraseResource = 9000;
-
 // The deciphered UTF-16LE text of raw-data resource `id`, with a key derived
 // from `keyMaterial`. Empty when the resource is missing or cannot be
 // deciphered, so enciphered bytes never pass for text.

@@ -7,7 +7,9 @@
 
 #include "discovery/version_number.h"
 #include "launch/string_list.h"
-#include "platform/kernel_handle.h"
+#include "platform/event.h"
+#include "platform/shared_memory.h"
+#include "platform/thread.h"
 #include "vmhost/jni.h"
 
 struct InstanceBlock;
@@ -37,8 +39,8 @@ struct LauncherContext {
     std::string configuredJrePath;
     std::string libraryPath;
     InstanceBlock* instanceBlock = nullptr;  // mapped view, released by stopListener
-    platform::KernelHandle instanceMapping;
-    platform::KernelHandle listenerThread;
+    platform::FileMappingHandle instanceMapping;
+    platform::ThreadHandle listenerThread;
     bool isFirstInstance = false;
     bool singleInstance = false;
     std::string outputFile;
@@ -48,7 +50,7 @@ struct LauncherContext {
     bool failureCheck = false;
     bool overrideWorkingDir = false;
     std::uint32_t threadStackSize = 0;  // bytes; 0 asks the VM for its default
-    platform::KernelHandle startedEvent;
+    platform::EventHandle startedEvent;
     jni::CreateJavaVMFunction createJavaVM = nullptr;
     jni::GetDefaultJavaVMInitArgsFunction getDefaultJavaVMInitArgs = nullptr;
 };

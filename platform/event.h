@@ -1,20 +1,20 @@
 // Events: a flag one thread raises and others wait for.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/kernel_handle.h"
+#include "platform/scoped_handle.h"
 
 namespace platform {
 
-// A new unnamed event, not signalled, that stays signalled once set. Empty
-// on failure.
-KernelHandle createEvent();
+struct EventHandleTraits {
+    using Handle = void*;
+    static Handle invalid() noexcept { return nullptr; }
+    // Leaves the last error as it was.
+    static void close(Handle handle) noexcept;
+};
 
-// Signals the event. False on failure.
-bool signalEvent(const KernelHandle& event);
+using EventHandle = ScopedHandle<EventHandleTraits>;
 
-// True when the event is signalled within `milliseconds`.
-bool waitForEvent(const KernelHandle& event, std::uint32_t milliseconds);
+// Signals the event; it stays signalled. False on failure.
+bool signalEvent(const EventHandle& event);
 
 }  // namespace platform

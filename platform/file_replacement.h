@@ -1,17 +1,19 @@
-// Putting a newly written file in the place of another, so that a reader
-// finds either the old file whole or the new one, never a part.
+// Putting new content in the place of a file, so that a reader finds either
+// the old file whole or the new one, never a part, and so that after a crash
+// the disk holds one of them too.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
-// Moves `source` to `target`, replacing a file already there. False when
-// it cannot; both files are then as they were.
-bool replaceFile(const std::string& source, const std::string& target);
-
-// Gives `target` the access permissions of `model`, so that a copy of an
-// executable stays executable. False when they cannot be read or set.
-bool copyFilePermissions(const std::string& model, const std::string& target);
+// Writes `content` to a new file beside `target`, flushes it to the disk and
+// moves it in place of `target`, replacing a file there or creating it. The
+// new file gets the access permissions of `permissionsModel`, so that a copy
+// of an executable stays executable, or a new file's default ones when the
+// model is empty. False when any step fails (a model that cannot be read
+// among them); `target` is then as it was, and nothing is left beside it.
+bool replaceFileContent(const std::string& target, std::string_view content, const std::string& permissionsModel);
 
 }  // namespace platform

@@ -3,19 +3,29 @@
 
 #include <cstdint>
 
-#include "platform/kernel_handle.h"
+#include "platform/scoped_handle.h"
 
 namespace platform {
+
+struct ThreadHandleTraits {
+    using Handle = void*;
+    static Handle invalid() noexcept { return nullptr; }
+    // Lets the thread run on if it has not ended, and leaves the last error
+    // as it was.
+    static void close(Handle handle) noexcept;
+};
+
+using ThreadHandle = ScopedHandle<ThreadHandleTraits>;
 
 using ThreadBody = std::uint32_t (*)(void* parameter);
 
 // Starts `body(parameter)` on a new thread whose stack holds at least
 // `stackSize` bytes (0: the system's default). An empty handle when the
 // thread cannot be started.
-KernelHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize);
+ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize);
 
 // Waits without a time limit for the thread to end and gives the value its
 // body returned. False when it cannot wait.
-bool waitForThread(const KernelHandle& thread, std::uint32_t& exitCode);
+bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode);
 
 }  // namespace platform

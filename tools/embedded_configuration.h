@@ -4,19 +4,17 @@
 // Code. Key material is the narrow form of a string, without terminator.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "tools/little_endian.h"
 
 namespace packer {
 
-constexpr std::uint16_t kConfigurationResource = 8000;
-constexpr std::uint16_t kPassPhraseResource = 9000;
-
+// The contents of the resources platform::portable::kConfigurationResource
+// and kPassPhraseResource.
 struct EncipheredConfiguration {
-    Bytes configuration;  // resource 8000
-    Bytes passPhrase;     // resource 9000
+    Bytes configuration;
+    Bytes passPhrase;
 };
 
 // False, with the reason in `error`, for an empty Upgrade Code (the

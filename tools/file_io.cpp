@@ -1,6 +1,7 @@
 #include "tools/file_io.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/file_replacement.h"
 #include "platform/scoped_handle.h"
@@ -16,19 +17,6 @@ struct StdioFileTraits {
 };
 
 using StdioFile = platform::ScopedHandle<StdioFileTraits>;
-
-bool writeAll(const std::string& path, const Bytes& bytes)
-{
-    StdioFile file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        return false;
-    }
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        return false;
-    }
-    // Closing flushes; a full disk shows only there.
-    return std::fclose(file.release()) == 0;
-}
 
 }  // namespace
 
@@ -53,13 +41,8 @@ bool readWholeFile(const std::string& path, Bytes& bytes)
 
 bool writeFileInPlace(const std::string& path, const Bytes& bytes, const std::string& permissionsModel)
 {
-    std::string temporary = path + ".tarn-pack-tmp";
-    if (writeAll(temporary, bytes) && platform::copyFilePermissions(permissionsModel, temporary) &&
-        platform::replaceFile(temporary, path)) {
-        return true;
-    }
-    std::remove(temporary.c_str());
-    return false;
+    std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return platform::replaceFileContent(path, content, permissionsModel);
 }
 
 }  // namespace packer

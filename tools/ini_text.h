@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/portable/utf16_little_endian.h"
 #include "tools/little_endian.h"
 
 namespace packer {
@@ -18,7 +19,7 @@ bool iniTextFromFile(const Bytes& bytes, std::u16string& text, std::string& erro
 
 // The text's code units as little-endian bytes, and back; an odd last byte
 // forms no code unit and is dropped, as the launcher drops it.
-Bytes utf16LittleEndian(const std::u16string& text);
-std::u16string textFromUtf16LittleEndian(const Bytes& bytes);
+using platform::portable::textFromUtf16LittleEndian;
+using platform::portable::utf16LittleEndian;
 
 }  // namespace packer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/portable/embedded_configuration_resources.h"
 #include "tools/embedded_configuration.h"
 #include "tools/file_io.h"
 #include "tools/ini_text.h"
@@ -10,6 +11,9 @@
 namespace packer {
 
 namespace {
+
+using platform::portable::kConfigurationResource;
+using platform::portable::kPassPhraseResource;
 
 bool fail(std::string& error, const std::string& path, const std::string& reason)
 {

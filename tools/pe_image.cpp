@@ -14,6 +14,13 @@ constexpr std::uint16_t kPe32Magic = 0x10B;
 constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::uint32_t kInitializedData = 0x00000040;
 constexpr std::uint32_t kReadable = 0x40000000;
+// The alignments that the format allows: file alignment a power of two
+// from 512 bytes to 64 KiB, section alignment no smaller, and below the
+// page size (4 KiB on every Windows machine) equal to the file alignment.
+constexpr std::uint32_t kSmallestFileAlignment = 512;
+constexpr std::uint32_t kLargestFileAlignment = 64 * 1024;
+// Addresses and SizeOfImage are 32 bits wide.
+constexpr std::uint64_t kAddressSpace = std::uint64_t{1} << 32;
 
 // Fields of the file header and the optional header, from their start.
 constexpr std::size_t kNumberOfSections = 2;
@@ -110,6 +117,24 @@ bool parsePeImage(const Bytes& file, PeImage& image, std::string& error)
         error = "its alignments are not powers of two";
         return false;
     }
+    if (parsed.fileAlignment < kSmallestFileAlignment || parsed.fileAlignment > kLargestFileAlignment) {
+        error = "its file alignment is not from 512 bytes to 64 KiB";
+        return false;
+    }
+    if (parsed.sectionAlignment < parsed.fileAlignment) {
+        error = "its section alignment is below its file alignment";
+        return false;
+    }
+    if (parsed.sectionAlignment < kPageSize && parsed.sectionAlignment != parsed.fileAlignment) {
+        error = "its section alignment is below the page size and differs from its file alignment";
+        return false;
+    }
+    // Every address the image takes must fit below 4 GiB once aligned,
+    // or the next free address would wrap onto the image's own.
+    if (alignUp(parsed.sizeOfHeaders, parsed.sectionAlignment) >= kAddressSpace) {
+        error = "its headers do not fit below 4 GiB";
+        return false;
+    }
     parsed.sectionTableOffset = parsed.optionalHeaderOffset + optionalSize;
     if (!fitsIn(file.size(), parsed.sectionTableOffset, std::uint64_t{kSectionHeaderSize} * sectionCount)) {
         error = "its section table lies outside the file";
@@ -125,8 +150,18 @@ bool parsePeImage(const Bytes& file, PeImage& image, std::string& error)
         section.rawSize = read32(file, header + 16);
         section.rawPointer = read32(file, header + 20);
         section.characteristics = read32(file, header + 36);
+        std::string which = "its section " + std::to_string(n + 1);
         if (section.rawSize != 0 && !fitsIn(file.size(), section.rawPointer, section.rawSize)) {
-            error = "the data of its section " + std::to_string(n + 1) + " lies outside the file";
+            error = "the data of " + which + " lies outside the file";
+            return false;
+        }
+        if (section.rawSize != 0 && section.rawPointer < parsed.sizeOfHeaders) {
+            error = "the data of " + which + " overlaps its headers";
+            return false;
+        }
+        if (alignUp(std::uint64_t{section.virtualAddress} + extentOf(section), parsed.sectionAlignment) >=
+            kAddressSpace) {
+            error = which + " does not fit below 4 GiB";
             return false;
         }
         parsed.sections.push_back(section);
@@ -172,11 +207,23 @@ bool fileOffsetOfRva(const PeImage& image, std::uint32_t rva, std::uint32_t size
 
 std::uint32_t nextSectionAddress(const PeImage& image)
 {
+    // parsePeImage refused an image whose aligned end does not fit in 32 bits.
     std::uint64_t end = image.sizeOfHeaders;
     for (const PeSection& section : image.sections) {
         end = std::max<std::uint64_t>(end, std::uint64_t{section.virtualAddress} + extentOf(section));
     }
     return static_cast<std::uint32_t>(alignUp(end, image.sectionAlignment));
+}
+
+std::uint64_t endOfImageData(const PeImage& image)
+{
+    std::uint64_t end = image.sizeOfHeaders;
+    for (const PeSection& section : image.sections) {
+        if (section.rawSize != 0) {
+            end = std::max<std::uint64_t>(end, std::uint64_t{section.rawPointer} + section.rawSize);
+        }
+    }
+    return end;
 }
 
 void removeLastSection(Bytes& file, PeImage& image)

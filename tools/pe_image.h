@@ -40,13 +40,17 @@ struct DataDirectory {
     std::uint32_t size = 0;
 };
 
+// The page size of every machine that runs Windows images of these formats.
+constexpr std::uint32_t kPageSize = 4096;
+
 constexpr std::size_t kResourceDirectory = 2;
 // The one directory whose address is a file offset, not an RVA.
 constexpr std::size_t kCertificateDirectory = 4;
 
 // Reads the headers. False, with the reason in `error`, when the file is
-// not a PE image or its headers do not hold together; `image` is then
-// untouched.
+// not a PE image or its headers do not hold together (alignments that the
+// format does not allow, a section whose data overlaps the headers, or one
+// that does not fit below 4 GiB among them); `image` is then untouched.
 bool parsePeImage(const Bytes& file, PeImage& image, std::string& error);
 
 // Entry `index` of the data directory; empty when the headers have fewer.
@@ -61,6 +65,10 @@ bool fileOffsetOfRva(const PeImage& image, std::uint32_t rva, std::uint32_t size
 
 // The RVA that a section appended now would get.
 std::uint32_t nextSectionAddress(const PeImage& image);
+
+// Where the headers and the sections' data end in the file; what follows
+// (a signature, appended data) is no part of the image.
+std::uint64_t endOfImageData(const PeImage& image);
 
 // Drops the last section, whose data must end the file: the file is cut
 // where that data begins, and the headers no longer count it.

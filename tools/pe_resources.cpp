@@ -34,16 +34,19 @@ bool readResourcesOf(const Bytes& file, const PeImage& image, std::vector<Resour
 
 // True when the last section is a resource section that can go: the tree
 // starts it (so it is no merged section holding other data too) and its
-// data ends the file, so that nothing after it would have to move.
+// data ends the file, after every other section's, so that cutting the file
+// where it starts takes nothing else and nothing after it would have to move.
 bool endsWithResourceSection(const Bytes& file, const PeImage& image)
 {
     if (image.sections.empty()) {
         return false;
     }
     const PeSection& last = image.sections.back();
+    PeImage others = image;
+    others.sections.pop_back();
     return last.name == kResourceSection &&
            dataDirectory(file, image, kResourceDirectory).address == last.virtualAddress &&
-           std::size_t{last.rawPointer} + last.rawSize == file.size();
+           std::size_t{last.rawPointer} + last.rawSize == file.size() && endOfImageData(others) <= last.rawPointer;
 }
 
 }  // namespace
@@ -68,14 +71,24 @@ bool writePeResources(const Bytes& file, const std::vector<Resource>& additions,
         error = std::string(kNoRoom) + "its headers have no entry for a resource directory";
         return false;
     }
+    if (image.sectionAlignment < kPageSize) {
+        // Such an image is mapped as the file lies: a new section would have
+        // to start at the same offset in the file as in memory.
+        error = std::string(kNoRoom) + "its sections are aligned below the page size";
+        return false;
+    }
+    // A signature lies at the end of the file, outside every section; it
+    // would no longer match, and a new section must not follow it.
+    DataDirectory certificate = dataDirectory(file, image, kCertificateDirectory);
+    if (certificate.size != 0 && certificate.address < endOfImageData(image)) {
+        error = std::string(kDamaged) + "its certificate table overlaps its headers or sections";
+        return false;
+    }
     for (const Resource& addition : additions) {
         putResource(resources, addition);
     }
 
     Bytes packed = file;
-    // A signature lies at the end of the file, outside every section; it
-    // would no longer match, and a new section must not follow it.
-    DataDirectory certificate = dataDirectory(packed, image, kCertificateDirectory);
     if (certificate.size != 0) {
         if (std::uint64_t{certificate.address} + certificate.size == packed.size()) {
             packed.resize(certificate.address);

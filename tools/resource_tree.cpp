@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/portable/ascii_case.h"
+
 namespace packer {
 
 namespace {
@@ -15,15 +17,14 @@ constexpr std::size_t kDataEntrySize = 16;
 // what any launcher holds, and low enough that no directory written anew
 // can have more entries than its 16-bit counts hold.
 constexpr std::size_t kMostResources = 50000;
+constexpr char kTooMuch[] = "its resource tree refers to more bytes than the file holds";
 
-char16_t foldCase(char16_t unit)
-{
-    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
-}
-
+// Upper case, as the system compares: "_" comes after the letters.
 bool nameBefore(const std::u16string& left, const std::u16string& right)
 {
-    auto folded = [](char16_t a, char16_t b) { return foldCase(a) < foldCase(b); };
+    auto folded = [](char16_t a, char16_t b) {
+        return platform::portable::toUpperAscii(a) < platform::portable::toUpperAscii(b);
+    };
     if (std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), folded)) {
         return true;
     }
@@ -54,12 +55,21 @@ std::size_t directorySize(std::size_t entries)
     return kDirectoryHeaderSize + kDirectoryEntrySize * entries;
 }
 
+std::size_t nameSize(const ResourceKey& key)
+{
+    return key.named ? 2 + 2 * key.name.size() : 0;
+}
+
 // Reading: the tree's bytes are those of its section from the root on.
 struct TreeReader {
     const Bytes& file;
     const PeImage& image;
     std::size_t base;
     std::size_t size;
+    // What the walk may still copy. Entries may share directories, names
+    // and data, so that a small file stands for a vast tree; one whose parts
+    // are not shared copies no more than the file holds.
+    std::uint64_t budget;
     std::vector<Resource> found;
     std::string error;
 
@@ -67,6 +77,15 @@ struct TreeReader {
     {
         error = reason;
         return false;
+    }
+
+    bool spend(std::uint64_t bytes)
+    {
+        if (bytes > budget) {
+            return fail(kTooMuch);
+        }
+        budget -= bytes;
+        return true;
     }
 
     bool readKey(std::uint32_t field, ResourceKey& key)
@@ -82,8 +101,11 @@ struct TreeReader {
         if (!fitsIn(size, offset, 2) || !fitsIn(size, offset + 2, 2 * std::uint64_t{read16(file, base + offset)})) {
             return fail("a name in its resource tree lies outside the section");
         }
-        std::u16string name;
         std::uint16_t length = read16(file, base + offset);
+        if (!spend(2 + 2 * std::uint64_t{length})) {
+            return false;
+        }
+        std::u16string name;
         for (std::uint16_t n = 0; n < length; ++n) {
             name += static_cast<char16_t>(read16(file, base + offset + 2 + 2 * n));
         }
@@ -91,7 +113,8 @@ struct TreeReader {
         return true;
     }
 
-    bool readLeaf(std::uint32_t offset, Resource& resource)
+    // Adds the resource at `path` whose data entry lies at `offset`.
+    bool readLeaf(std::uint32_t offset, const Resource& path)
     {
         if (!fitsIn(size, offset, kDataEntrySize)) {
             return fail("a data entry of its resource tree lies outside the section");
@@ -102,9 +125,15 @@ struct TreeReader {
         if (length != 0 && !fileOffsetOfRva(image, rva, length, dataOffset)) {
             return fail("a resource's data lies outside the file");
         }
+        if (!spend(kDataEntrySize + std::uint64_t{length} + nameSize(path.type) + nameSize(path.name) +
+                   nameSize(path.language))) {
+            return false;
+        }
+        Resource resource = path;
         resource.codePage = read32(file, base + offset + 8);
         resource.data.assign(file.begin() + static_cast<std::ptrdiff_t>(dataOffset),
                              file.begin() + static_cast<std::ptrdiff_t>(dataOffset + length));
+        found.push_back(std::move(resource));
         return true;
     }
 
@@ -121,6 +150,9 @@ struct TreeReader {
             return fail("a directory of its resource tree runs past the section");
         }
         for (std::size_t n = 0; n < count; ++n) {
+            if (!spend(kDirectoryEntrySize)) {
+                return false;
+            }
             std::size_t entry = base + offset + kDirectoryHeaderSize + kDirectoryEntrySize * n;
             ResourceKey& key = level == 0 ? path.type : level == 1 ? path.name : path.language;
             if (!readKey(read32(file, entry), key)) {
@@ -140,11 +172,9 @@ struct TreeReader {
             if (found.size() == kMostResources) {
                 return fail("its resource tree holds too many resources");
             }
-            Resource resource = path;
-            if (!readLeaf(target, resource)) {
+            if (!readLeaf(target, path)) {
                 return false;
             }
-            found.push_back(std::move(resource));
         }
         return true;
     }
@@ -156,11 +186,6 @@ void putDirectoryHeader(Bytes& tree, std::size_t offset, std::size_t named, std:
 {
     write16(tree, offset + 12, static_cast<std::uint16_t>(named));
     write16(tree, offset + 14, static_cast<std::uint16_t>(numbered));
-}
-
-std::size_t nameSize(const ResourceKey& key)
-{
-    return key.named ? 2 + 2 * key.name.size() : 0;
 }
 
 }  // namespace
@@ -221,7 +246,7 @@ bool readResourceTree(const Bytes& file, const PeImage& image, std::uint32_t roo
             end = std::size_t{section.rawPointer} + section.rawSize;
         }
     }
-    TreeReader reader{file, image, base, end - base, {}, {}};
+    TreeReader reader{file, image, base, end - base, file.size(), {}, {}};
     Resource path;
     if (!reader.readDirectory(0, 0, path)) {
         error = reader.error;

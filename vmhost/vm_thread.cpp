@@ -10,7 +10,7 @@ int runVmThread(LauncherContext& context)
     if (context.threadStackSize == 0) {
         context.threadStackSize = defaultStackSize(context);
     }
-    platform::KernelHandle thread = platform::startThread(vmThreadMain, &context, context.threadStackSize);
+    platform::ThreadHandle thread = platform::startThread(vmThreadMain, &context, context.threadStackSize);
     if (!thread) {
         return static_cast<int>(vmThreadMain(&context));
     }

@@ -1,9 +1,7 @@
 #include "platform/profile.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -11,7 +9,11 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/file_replacement.h"
+#include "platform/portable/ascii_case.h"
+#include "platform/portable/utf16_little_endian.h"
 #include "platform/posix/file_descriptor.h"
 #include "platform/text_conversion.h"
 
@@ -64,19 +66,6 @@ View<Char> trimmed(View<Char> text)
 }
 
 template <typename Char>
-Char foldAscii(Char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
-}
-
-template <typename Char>
-bool sameName(View<Char> a, View<Char> b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](Char x, Char y) { return foldAscii(x) == foldAscii(y); });
-}
-
-template <typename Char>
 Text<Char> widened(std::string_view ascii)
 {
     return Text<Char>(ascii.begin(), ascii.end());
@@ -122,9 +111,10 @@ struct KeyPlace {
     std::size_t valueBegin = 0;
     std::size_t valueEnd = 0;
     // For a section found without the key: the end of the section's last
-    // non-blank line, and whether that line has a line end.
+    // non-blank line, whether that line has a line end, and where it starts.
     std::size_t sectionEnd = 0;
     bool sectionEndsLine = true;
+    std::size_t sectionLineEnd = 0;
 };
 
 template <typename Char>
@@ -150,11 +140,12 @@ KeyPlace findKey(View<Char> text, View<Char> section, View<Char> key)
                 if (inSection) {
                     break;  // later sections of the same name do not count
                 }
-                inSection = sameName(trimmed(body.substr(1, close - 1)), section);
+                inSection = portable::equalsIgnoringAsciiCase(trimmed(body.substr(1, close - 1)), section);
                 if (inSection) {
                     place.sectionFound = true;
                     place.sectionEnd = line.end;
                     place.sectionEndsLine = line.end > line.contentEnd;
+                    place.sectionLineEnd = line.contentEnd;
                 }
                 continue;
             }
@@ -164,8 +155,9 @@ KeyPlace findKey(View<Char> text, View<Char> section, View<Char> key)
         }
         place.sectionEnd = line.end;
         place.sectionEndsLine = line.end > line.contentEnd;
+        place.sectionLineEnd = line.contentEnd;
         std::size_t equals = body.find('=');
-        if (!sameName(trimmed(body.substr(0, equals)), key)) {
+        if (!portable::equalsIgnoringAsciiCase(trimmed(body.substr(0, equals)), key)) {
             continue;
         }
         place.keyFound = true;
@@ -216,6 +208,11 @@ Text<Char> withValue(View<Char> text, View<Char> section, View<Char> key, View<C
         at = place.sectionEnd;
         if (!place.sectionEndsLine) {
             added += lineEnd;
+        } else if (at > 0) {
+            // The added line ends as the line before it does. That end did not
+            // join the bytes after it, so it cannot after the added line
+            // either; the file's usual end could (a lone CR before an LF).
+            lineEnd = Text<Char>(text.substr(place.sectionLineEnd, at - place.sectionLineEnd));
         }
     } else {
         if (!text.empty() && text.back() != '\r' && text.back() != '\n') {
@@ -234,27 +231,6 @@ Text<Char> withValue(View<Char> text, View<Char> section, View<Char> key, View<C
     return result;
 }
 
-std::u16string utf16Units(std::string_view bytes)
-{
-    std::u16string units(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                         static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    }
-    return units;
-}
-
-std::string utf16Bytes(std::u16string_view units)
-{
-    std::string bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t unit : units) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
 bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
@@ -265,7 +241,8 @@ bool startsWith(std::string_view text, std::string_view prefix)
 bool findValue(std::string_view bytes, const std::string& section, const std::string& key, std::string& value)
 {
     if (startsWith(bytes, kUtf16Mark)) {
-        std::u16string text = utf16Units(bytes.substr(kUtf16Mark.size()));
+        std::string_view body = bytes.substr(kUtf16Mark.size());
+        std::u16string text = portable::textFromUtf16LittleEndian(body.data(), body.size());
         std::u16string sectionUnits = utf16FromNarrow(section);
         std::u16string keyUnits = utf16FromNarrow(key);
         KeyPlace place = findKey<char16_t>(text, sectionUnits, keyUnits);
@@ -294,11 +271,13 @@ std::string withValueInFile(std::string_view bytes, const std::string& section, 
 {
     if (startsWith(bytes, kUtf16Mark)) {
         std::string_view body = bytes.substr(kUtf16Mark.size());
-        std::u16string text = utf16Units(body);
+        std::u16string text = portable::textFromUtf16LittleEndian(body.data(), body.size());
         std::u16string changed = withValue<char16_t>(text, utf16FromNarrow(section), utf16FromNarrow(key),
                                                      utf16FromNarrow(value));
         // An odd last byte is no character, but it is the file's own.
-        return std::string(kUtf16Mark) + utf16Bytes(changed) + std::string(body.substr(text.size() * 2));
+        std::vector<std::uint8_t> changedBytes = portable::utf16LittleEndian(changed);
+        return std::string(kUtf16Mark) + std::string(changedBytes.begin(), changedBytes.end()) +
+               std::string(body.substr(text.size() * 2));
     }
     std::string_view mark = startsWith(bytes, kUtf8Mark) ? kUtf8Mark : std::string_view();
     return std::string(mark) + withValue<char>(bytes.substr(mark.size()), section, key, value);
@@ -329,49 +308,6 @@ ReadOutcome readWholeFile(const std::string& path, std::string& content)
     }
     content = std::move(bytes);
     return ReadOutcome::read;
-}
-
-bool writeAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Writes a new file beside `path` and renames it over `path`, so that a
-// failed write leaves the old file whole. `mode` is the old file's, or
-// negative for a new file, which gets the default permissions.
-bool replaceFile(const std::string& path, std::string_view content, int mode)
-{
-    static std::atomic<unsigned> counter{0};
-    std::string temporary;
-    FileDescriptor descriptor;
-    for (int attempt = 0; attempt < 100 && !descriptor; ++attempt) {
-        temporary = path + ".tarn-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
-        descriptor.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!descriptor && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (!descriptor) {
-        return false;
-    }
-    bool written = (mode < 0 || fchmod(descriptor.get(), static_cast<mode_t>(mode)) == 0) &&
-                   writeAll(descriptor.get(), content) && fsync(descriptor.get()) == 0;
-    written = ::close(descriptor.release()) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -416,20 +352,18 @@ bool writeProfileString(const std::string& file, const std::string& section, con
     if (outcome == ReadOutcome::failed) {
         return false;
     }
-    int mode = -1;
-    if (outcome == ReadOutcome::read) {
-        // A file the user may not write stays as it is, even where the
-        // folder would let a new one take its place.
-        if (access(target.c_str(), W_OK) != 0 || stat(target.c_str(), &status) != 0) {
-            return false;
-        }
-        mode = static_cast<int>(status.st_mode & 07777);
+    // A file the user may not write stays as it is, even where the folder
+    // would let a new one take its place.
+    if (outcome == ReadOutcome::read && access(target.c_str(), W_OK) != 0) {
+        return false;
     }
     std::string after = withValueInFile(before, section, key, value);
     if (outcome == ReadOutcome::read && after == before) {
         return true;
     }
-    return replaceFile(target, after, mode);
+    // The new file keeps the old one's permissions; a file written anew
+    // gets the default ones.
+    return replaceFileContent(target, after, outcome == ReadOutcome::read ? target : std::string());
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/environment.h"
+#include "platform/portable/ascii_case.h"
 
 // Linux has no registry, so the stand-in answers from one of two places.
 // With TARN_REGISTRY naming a folder, that folder mirrors the registry: a key
@@ -38,19 +39,14 @@ struct PosixRegistryKey {
     std::map<std::string, std::string> values;
 };
 
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Registry names compare by their lower-case letters, so "1.6.0_07" comes
 // before "1.6.0b", as Wine enumerates them.
 int compareNames(const std::string& a, const std::string& b)
 {
     std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        unsigned char x = static_cast<unsigned char>(lower(a[i]));
-        unsigned char y = static_cast<unsigned char>(lower(b[i]));
+        unsigned char x = static_cast<unsigned char>(portable::toLowerAscii(a[i]));
+        unsigned char y = static_cast<unsigned char>(portable::toLowerAscii(b[i]));
         if (x != y) {
             return x < y ? -1 : 1;
         }
@@ -240,8 +236,10 @@ std::map<std::string, std::string> installedRuntimes()
     // Two runtimes of one version would be one key; the first folder keeps it.
     std::map<std::string, std::string> byVersion;
     for (auto& [version, home] : runtimes) {
+        // A lambda cannot capture a structured binding before C++20.
+        const std::string& name = version;
         bool taken = std::any_of(byVersion.begin(), byVersion.end(),
-                                 [&](const auto& entry) { return sameName(entry.first, version); });
+                                 [&name](const auto& entry) { return sameName(entry.first, name); });
         if (!taken) {
             byVersion.emplace(std::move(version), std::move(home));
         }

@@ -1,18 +1,19 @@
 #include "platform/thread.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <limits.h>
 #include <new>
 #include <pthread.h>
 #include <unistd.h>
 
-#include "platform/posix/kernel_object.h"
-
 namespace platform {
 
 namespace {
 
-struct ThreadObject : posix::KernelObject {
+// What a thread handle points at: the thread and, once it has been joined,
+// its result, which a second wait gives again as Windows does.
+struct ThreadObject {
     pthread_t thread{};
     bool joined = false;
     std::uint32_t exitCode = 0;
@@ -24,15 +25,6 @@ struct ThreadStart {
     ThreadBody body;
     void* parameter;
 };
-
-void destroyThread(posix::KernelObject* object)
-{
-    auto* thread = static_cast<ThreadObject*>(object);
-    if (!thread->joined) {
-        pthread_detach(thread->thread);
-    }
-    delete thread;
-}
 
 void* threadEntry(void* parameter)
 {
@@ -53,16 +45,26 @@ std::size_t acceptedStackSize(std::uint32_t requested)
 
 }  // namespace
 
-KernelHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize)
+void ThreadHandleTraits::close(Handle handle) noexcept
+{
+    int saved = errno;
+    auto* thread = static_cast<ThreadObject*>(handle);
+    if (!thread->joined) {
+        pthread_detach(thread->thread);
+    }
+    delete thread;
+    errno = saved;
+}
+
+ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize)
 {
     auto* object = new (std::nothrow) ThreadObject;
     auto* start = new (std::nothrow) ThreadStart{body, parameter};
     if (object == nullptr || start == nullptr) {
         delete object;
         delete start;
-        return KernelHandle();
+        return ThreadHandle();
     }
-    object->destroy = destroyThread;
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     bool sized = stackSize == 0 || pthread_attr_setstacksize(&attributes, acceptedStackSize(stackSize)) == 0;
@@ -71,14 +73,14 @@ KernelHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSi
     if (!started) {
         delete object;
         delete start;
-        return KernelHandle();
+        return ThreadHandle();
     }
-    return KernelHandle(static_cast<posix::KernelObject*>(object));
+    return ThreadHandle(object);
 }
 
-bool waitForThread(const KernelHandle& handle, std::uint32_t& exitCode)
+bool waitForThread(const ThreadHandle& handle, std::uint32_t& exitCode)
 {
-    auto* thread = static_cast<ThreadObject*>(static_cast<posix::KernelObject*>(handle.get()));
+    auto* thread = static_cast<ThreadObject*>(handle.get());
     if (!thread->joined) {
         void* result = nullptr;
         if (pthread_join(thread->thread, &result) != 0) {

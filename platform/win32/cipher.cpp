@@ -1,6 +1,7 @@
 #include "platform/cipher.h"
 
 #include "platform/scoped_handle.h"
+#include "platform/win32/os_version.h"
 #include "platform/win32/windows_api.h"
 
 #include <wincrypt.h>
@@ -32,19 +33,15 @@ constexpr char kProvider[] = "Microsoft Base Cryptographic Provider v1.0";
 // use a key container of this name.
 constexpr char kContainer[] = "TarnConfigs";
 
+// Win32s, or Windows 95 proper. A version that cannot be read is not old.
 bool isOldPlatform()
 {
-    OSVERSIONINFOA version{};
-    version.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!GetVersionExA(&version)) {
+    win32::SystemVersion version;
+    if (!win32::readSystemVersion(version)) {
         return false;
     }
-#pragma GCC diagnostic pop
-    return version.dwPlatformId == VER_PLATFORM_WIN32s ||
-           (version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && version.dwMajorVersion == 4 &&
-            version.dwMinorVersion == 0);
+    return version.platformId == VER_PLATFORM_WIN32s ||
+           (version.platformId == VER_PLATFORM_WIN32_WINDOWS && version.major == 4 && version.minor == 0);
 }
 
 ScopedHandle<CryptContextTraits> acquireContext()

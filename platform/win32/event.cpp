@@ -1,22 +1,18 @@
 #include "platform/event.h"
 
+#include "platform/win32/close_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
-KernelHandle createEvent()
+void EventHandleTraits::close(Handle handle) noexcept
 {
-    return KernelHandle(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    win32::closeHandleKeepingLastError(handle);
 }
 
-bool signalEvent(const KernelHandle& event)
+bool signalEvent(const EventHandle& event)
 {
     return SetEvent(event.get()) != 0;
-}
-
-bool waitForEvent(const KernelHandle& event, std::uint32_t milliseconds)
-{
-    return WaitForSingleObject(event.get(), milliseconds) == WAIT_OBJECT_0;
 }
 
 }  // namespace platform

@@ -1,22 +1,79 @@
 #include "platform/file_replacement.h"
 
+#include <algorithm>
+#include <atomic>
+
+#include "platform/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
-bool replaceFile(const std::string& source, const std::string& target)
+namespace {
+
+// An open file: CreateFileA says "none" with INVALID_HANDLE_VALUE, not null.
+struct FileHandleTraits {
+    using Handle = HANDLE;
+    static Handle invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void close(Handle handle) noexcept { CloseHandle(handle); }
+};
+
+using FileHandle = ScopedHandle<FileHandleTraits>;
+
+bool writeAll(HANDLE file, std::string_view bytes)
 {
-    // Within one folder this is a rename, which the file system does in one
-    // step; write-through so that the new name is on disk when we return.
-    return MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    while (!bytes.empty()) {
+        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
 }
 
-bool copyFilePermissions(const std::string& model, const std::string& target)
+// A new file beside `target` under a name that no other writer, in this
+// process or another, is using.
+FileHandle createFileBeside(const std::string& target, std::string& path)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = target + ".tarn-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
+        FileHandle file(
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file || GetLastError() != ERROR_FILE_EXISTS) {
+            return file;
+        }
+    }
+    return FileHandle();
+}
+
+}  // namespace
+
+bool replaceFileContent(const std::string& target, std::string_view content, const std::string& permissionsModel)
 {
     // A new file takes its access rights from its folder, and any file may be
     // run: there is nothing to carry over. Only the model must exist.
-    (void)target;
-    return GetFileAttributesA(model.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!permissionsModel.empty() && GetFileAttributesA(permissionsModel.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    std::string temporary;
+    FileHandle file = createFileBeside(target, temporary);
+    if (!file) {
+        return false;
+    }
+    bool written = writeAll(file.get(), content) && FlushFileBuffers(file.get());
+    file.reset();
+    // Within one folder this is a rename, which the file system does in one
+    // step; write-through so that the new name is on the disk when we return.
+    if (!written ||
+        !MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DWORD error = GetLastError();
+        DeleteFileA(temporary.c_str());
+        SetLastError(error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

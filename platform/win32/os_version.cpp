@@ -1,26 +1,40 @@
 #include "platform/os_version.h"
 
+#include "platform/win32/os_version.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
-bool isNtFamily()
+namespace win32 {
+
+bool readSystemVersion(SystemVersion& version)
 {
-    // The extended record first; systems before NT 4 SP6 know only the basic one.
+    // The extended record first; systems before NT 4 SP6 know only the
+    // basic one.
     OSVERSIONINFOEXA extended{};
     extended.dwOSVersionInfoSize = sizeof(OSVERSIONINFOEXA);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     if (GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&extended))) {
-        return extended.dwPlatformId == VER_PLATFORM_WIN32_NT;
+        version = SystemVersion{extended.dwPlatformId, extended.dwMajorVersion, extended.dwMinorVersion};
+        return true;
     }
     OSVERSIONINFOA basic{};
     basic.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
     if (GetVersionExA(&basic)) {
-        return basic.dwPlatformId == VER_PLATFORM_WIN32_NT;
+        version = SystemVersion{basic.dwPlatformId, basic.dwMajorVersion, basic.dwMinorVersion};
+        return true;
     }
 #pragma GCC diagnostic pop
     return false;
+}
+
+}  // namespace win32
+
+bool isNtFamily()
+{
+    win32::SystemVersion version;
+    return win32::readSystemVersion(version) && version.platformId == VER_PLATFORM_WIN32_NT;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "platform/win32/close_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -22,21 +23,26 @@ DWORD WINAPI threadEntry(LPVOID parameter)
 
 }  // namespace
 
-KernelHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize)
+void ThreadHandleTraits::close(Handle handle) noexcept
+{
+    win32::closeHandleKeepingLastError(handle);
+}
+
+ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize)
 {
     auto* start = new (std::nothrow) ThreadStart{body, parameter};
     if (start == nullptr) {
-        return KernelHandle();
+        return ThreadHandle();
     }
     HANDLE thread = CreateThread(nullptr, stackSize, threadEntry, start, 0, nullptr);
     if (thread == nullptr) {
         delete start;
-        return KernelHandle();
+        return ThreadHandle();
     }
-    return KernelHandle(thread);
+    return ThreadHandle(thread);
 }
 
-bool waitForThread(const KernelHandle& thread, std::uint32_t& exitCode)
+bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode)
 {
     if (WaitForSingleObject(thread.get(), INFINITE) != WAIT_OBJECT_0) {
         return false;

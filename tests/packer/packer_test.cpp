@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
+#include "packer/fuzz_findings.h"
 #include "support/temp_folder.h"
 #include "tools/file_io.h"
 
@@ -61,5 +63,39 @@ TEST_F(PackerFiles, ShowSaysSoWhenThereIsNoEmbeddedConfiguration)
     EXPECT_EQ(error, launcher + ": carries no embedded configuration");
     EXPECT_EQ(text, u"untouched");
 }
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        packer::Bytes bytes;
+        EXPECT_TRUE(packer::readWholeFile(entry.path().string(), bytes)) << entry.path();
+        files[entry.path().filename().string()] = std::string(bytes.begin(), bytes.end());
+    }
+    return files;
+}
+
+class FuzzFindings : public testing::TestWithParam<synthetic::FuzzFinding> {};
+
+TEST_P(FuzzFindings, AreRefusedWithOneReasonAndEveryFileAsItWas)
+{
+    TempFolder folder;
+    const packer::Bytes& bytes = GetParam().launcher;
+    std::string launcher = folder.writeFile("tool.exe", std::string(bytes.begin(), bytes.end()));
+    std::string ini = folder.writeFile("tool.ini", "[Application]\nMain Class=Hello\n");
+    std::map<std::string, std::string> before = snapshot(folder.path());
+    for (const std::string& output : {launcher, folder.file("packed.exe")}) {
+        std::string error;
+        EXPECT_FALSE(packer::packLauncher({launcher, ini, kUpgradeCode, "pass", output}, error)) << output;
+        EXPECT_EQ(error, launcher + ": damaged Windows executable: " + GetParam().reason);
+        EXPECT_TRUE(snapshot(folder.path()) == before) << "the folder's files changed, packing into " << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FuzzFindings, testing::ValuesIn(synthetic::fuzzFindings()),
+                         [](const testing::TestParamInfo<synthetic::FuzzFinding>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "packer/fuzz_findings.h"
 #include "packer/synthetic_pe.h"
 #include "tools/file_io.h"
 #include "tools/pe_image.h"
@@ -169,6 +170,26 @@ TEST_P(SyntheticImage, DropsASignatureThatNoLongerHolds)
     EXPECT_EQ(image.sections.back().rawPointer, certificate) << "the signature's bytes were kept";
 }
 
+// A resource section that is last and ends the file, but whose data starts
+// inside another section's: cutting the file there would take that
+// section's data too, so it stays, renamed, and the new one follows.
+TEST_P(SyntheticImage, KeepsALastResourceSectionWhoseDataBeginsInAnothers)
+{
+    Bytes overlapping = pack(original, {rawData(8000, "first")});
+    std::size_t header = synthetic::sectionTable(pe32Plus()) + 40;
+    packer::write32(overlapping, header + 16, static_cast<std::uint32_t>(overlapping.size() - 0x200));
+    packer::write32(overlapping, header + 20, 0x200);
+
+    Bytes packed = pack(overlapping, {rawData(8000, "second")});
+    packer::PeImage image = imageOf(packed);
+    ASSERT_EQ(image.sections.size(), 3u);
+    EXPECT_EQ(image.sections[1].name, ".oldrsrc");
+    EXPECT_TRUE(std::equal(overlapping.begin() + 0x200, overlapping.end(), packed.begin() + 0x200))
+        << "the other sections' data changed";
+    EXPECT_EQ(find(resourcesOf(packed), rawData(8000, ""))->data, bytesOf("second"));
+    expectHeadersDescribeTheResourceSection(overlapping, packed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, SyntheticImage, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "pe32Plus" : "pe32");
@@ -326,7 +347,42 @@ INSTANTIATE_TEST_SUITE_P(
                    "a data entry of its resource tree lies outside the section"},
         DamageCase{"dataOutsideTheFile", true,
                    [](Bytes& f) { packer::write32(f, targetOf(f, firstLanguageDirectory(f), 0), 0x7FFFF000u); },
-                   "a resource's data lies outside the file"}),
+                   "a resource's data lies outside the file"},
+        DamageCase{"fileAlignmentBelow512", false, [](Bytes& f) { packer::write32(f, kOptional + 36, 0x100); },
+                   "its file alignment is not from 512 bytes to 64 KiB"},
+        DamageCase{"fileAlignmentAbove64KiB", false,
+                   [](Bytes& f) {
+                       packer::write32(f, kOptional + 32, 0x20000);
+                       packer::write32(f, kOptional + 36, 0x20000);
+                   },
+                   "its file alignment is not from 512 bytes to 64 KiB"},
+        DamageCase{"sectionAlignmentBelowFileAlignment", false,
+                   [](Bytes& f) { packer::write32(f, kOptional + 36, 0x2000); },
+                   "its section alignment is below its file alignment"},
+        DamageCase{"sectionAlignmentBelowThePageSizeAndNotTheFiles", false,
+                   [](Bytes& f) { packer::write32(f, kOptional + 32, 0x800); },
+                   "its section alignment is below the page size and differs from its file alignment"},
+        // Allowed, but such an image is mapped as the file lies, and the new
+        // section would have to start at its address in the file too.
+        DamageCase{"sectionsAlignedBelowThePageSize", false,
+                   [](Bytes& f) { packer::write32(f, kOptional + 32, 0x200); },
+                   "cannot add a section to this Windows executable: its sections are aligned below the page size"},
+        // Its end is below 4 GiB, but not once aligned: the next free
+        // address would wrap to 0.
+        DamageCase{"sectionEndAlignedPastFourGiB", false,
+                   [](Bytes& f) { packer::write32(f, synthetic::sectionTable(kPlus) + 8, 0xFFFFE001u); },
+                   "its section 1 does not fit below 4 GiB"},
+        DamageCase{"headersEndAlignedPastFourGiB", false,
+                   [](Bytes& f) { packer::write32(f, kOptional + 60, 0xFFFFF001u); },
+                   "its headers do not fit below 4 GiB"},
+        // Not the data but the names copied for each of 50,000 resources.
+        DamageCase{"resourceTreeFansOutOntoOneLongName", false,
+                   [](Bytes& f) { f = synthetic::fanOutImage(kPlus, 50, 50, 20, 0, 30000); },
+                   "its resource tree refers to more bytes than the file holds"},
+        // No resource at all, but 2^32 entries to walk.
+        DamageCase{"resourceTreeFansOutOntoNothing", false,
+                   [](Bytes& f) { f = synthetic::fanOutImage(kPlus, 0xFFFF, 0xFFFF, 0, 0); },
+                   "its resource tree refers to more bytes than the file holds"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 // The launchers that this build and its sibling builds made; a test of one

@@ -1,5 +1,7 @@
 #include "packer/synthetic_pe.h"
 
+#include <algorithm>
+
 namespace synthetic {
 
 using packer::write16;
@@ -51,6 +53,24 @@ packer::Bytes syntheticPe(bool pe32Plus)
     write32(file, section + 36, 0x60000020);
     file[0x200] = 0xC3;  // ret
     return file;
+}
+
+void addSection(packer::Bytes& file, bool pe32Plus, const char* name, std::uint32_t virtualAddress,
+                std::uint32_t virtualSize, std::uint32_t rawPointer, const packer::Bytes& data)
+{
+    std::uint16_t count = packer::read16(file, kFileHeader + 2);
+    std::size_t header = sectionTable(pe32Plus) + 40 * count;
+    for (std::size_t n = 0; n < 8 && name[n] != 0; ++n) {
+        file[header + n] = static_cast<std::uint8_t>(name[n]);
+    }
+    write32(file, header + 8, virtualSize);
+    write32(file, header + 12, virtualAddress);
+    write32(file, header + 16, static_cast<std::uint32_t>(data.size()));
+    write32(file, header + 20, rawPointer);
+    write32(file, header + 36, 0x40000040);  // initialised data, readable
+    write16(file, kFileHeader + 2, static_cast<std::uint16_t>(count + 1));
+    file.resize(std::max<std::size_t>(file.size(), rawPointer + data.size()), 0);
+    std::copy(data.begin(), data.end(), file.begin() + rawPointer);
 }
 
 }  // namespace synthetic

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "tools/little_endian.h"
 
@@ -18,5 +19,10 @@ std::size_t sectionTable(bool pe32Plus);
 std::size_t dataDirectory(bool pe32Plus, std::size_t index);
 
 packer::Bytes syntheticPe(bool pe32Plus);
+
+// Adds a section header after the last one and puts `data` at `rawPointer`,
+// growing the file to hold it.
+void addSection(packer::Bytes& file, bool pe32Plus, const char* name, std::uint32_t virtualAddress,
+                std::uint32_t virtualSize, std::uint32_t rawPointer, const packer::Bytes& data);
 
 }  // namespace synthetic

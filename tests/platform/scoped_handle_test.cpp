@@ -2,9 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
+#include "platform/event.h"
+#include "platform/shared_memory.h"
+#include "platform/thread.h"
+
 namespace {
+
+// Each kind of object has a handle type of its own: one kind handed where
+// another is expected does not compile. The accepted calls show that the
+// refused ones fail for their handle, not for a mistyped signature.
+template <typename To, typename From>
+constexpr bool standsFor = std::is_constructible_v<To, From> || std::is_assignable_v<To&, From> ||
+                           std::is_constructible_v<const To&, const From&>;
+
+static_assert(standsFor<platform::ThreadHandle, platform::ThreadHandle>);
+static_assert(!standsFor<platform::EventHandle, platform::ThreadHandle>);
+static_assert(!standsFor<platform::ThreadHandle, platform::EventHandle>);
+static_assert(!standsFor<platform::FileMappingHandle, platform::ThreadHandle>);
+static_assert(!standsFor<platform::FileMappingHandle, platform::EventHandle>);
+static_assert(!standsFor<platform::EventHandle, platform::FileMappingHandle>);
+static_assert(!standsFor<platform::ThreadHandle, platform::FileMappingHandle>);
+
+static_assert(std::is_invocable_v<decltype(&platform::signalEvent), const platform::EventHandle&>);
+static_assert(!std::is_invocable_v<decltype(&platform::signalEvent), const platform::ThreadHandle&>);
+static_assert(std::is_invocable_v<decltype(&platform::waitForThread), const platform::ThreadHandle&, std::uint32_t&>);
+static_assert(!std::is_invocable_v<decltype(&platform::waitForThread), const platform::EventHandle&, std::uint32_t&>);
 
 std::vector<int> closed;
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/event.h"
-
 namespace {
 
 std::uint32_t returnParameter(void* parameter)
@@ -14,7 +12,7 @@ std::uint32_t returnParameter(void* parameter)
 TEST(Thread, ItsBodyRunsAndItsResultIsTheExitCode)
 {
     for (std::uint32_t code : {0u, 1u, 7u, 0xFFFFFFFFu}) {
-        platform::KernelHandle thread = platform::startThread(returnParameter, &code, 0);
+        platform::ThreadHandle thread = platform::startThread(returnParameter, &code, 0);
         ASSERT_TRUE(thread);
         std::uint32_t exitCode = 12345;
         ASSERT_TRUE(platform::waitForThread(thread, exitCode));
@@ -45,7 +43,7 @@ std::uint32_t useDeepStack(void*)
 
 TEST(Thread, GetsTheStackSizeItAsksFor)
 {
-    platform::KernelHandle thread = platform::startThread(useDeepStack, nullptr, 32u * 1024 * 1024);
+    platform::ThreadHandle thread = platform::startThread(useDeepStack, nullptr, 32u * 1024 * 1024);
     ASSERT_TRUE(thread);
     std::uint32_t exitCode = 0;
     ASSERT_TRUE(platform::waitForThread(thread, exitCode));
@@ -58,7 +56,7 @@ TEST(Thread, StartsWithSmallAndUnevenStackSizes)
 {
     for (std::uint32_t size : {1u, 4096u, 5000u, 65537u}) {
         std::uint32_t code = size;
-        platform::KernelHandle thread = platform::startThread(returnParameter, &code, size);
+        platform::ThreadHandle thread = platform::startThread(returnParameter, &code, size);
         ASSERT_TRUE(thread) << size;
         std::uint32_t exitCode = 0;
         ASSERT_TRUE(platform::waitForThread(thread, exitCode));
@@ -69,7 +67,7 @@ TEST(Thread, StartsWithSmallAndUnevenStackSizes)
 TEST(Thread, WaitingTwiceGivesTheSameCode)
 {
     std::uint32_t code = 42;
-    platform::KernelHandle thread = platform::startThread(returnParameter, &code, 0);
+    platform::ThreadHandle thread = platform::startThread(returnParameter, &code, 0);
     ASSERT_TRUE(thread);
     std::uint32_t first = 0;
     std::uint32_t second = 0;
@@ -77,33 +75,6 @@ TEST(Thread, WaitingTwiceGivesTheSameCode)
     ASSERT_TRUE(platform::waitForThread(thread, second));
     EXPECT_EQ(first, 42u);
     EXPECT_EQ(second, 42u);
-}
-
-std::uint32_t signalThenReturn(void* parameter)
-{
-    return platform::signalEvent(*static_cast<platform::KernelHandle*>(parameter)) ? 0 : 1;
-}
-
-TEST(Event, IsRaisedByAnotherThreadAndStaysRaised)
-{
-    platform::KernelHandle event = platform::createEvent();
-    ASSERT_TRUE(event);
-    EXPECT_FALSE(platform::waitForEvent(event, 0));
-
-    platform::KernelHandle thread = platform::startThread(signalThenReturn, &event, 0);
-    ASSERT_TRUE(thread);
-    EXPECT_TRUE(platform::waitForEvent(event, 10000));
-    EXPECT_TRUE(platform::waitForEvent(event, 0));
-    std::uint32_t exitCode = 1;
-    ASSERT_TRUE(platform::waitForThread(thread, exitCode));
-    EXPECT_EQ(exitCode, 0u);
-}
-
-TEST(Event, AWaitWithoutSignalTimesOut)
-{
-    platform::KernelHandle event = platform::createEvent();
-    ASSERT_TRUE(event);
-    EXPECT_FALSE(platform::waitForEvent(event, 50));
 }
 
 }  // namespace

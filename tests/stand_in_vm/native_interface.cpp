@@ -12,7 +12,7 @@
 
 #include "java_world.h"
 #include "record.h"
-#include "utf8_text.h"
+#include "platform/portable/utf8.h"
 
 namespace stand_in {
 
@@ -285,7 +285,10 @@ jni::jstring TARN_JNICALL newStringFromUnits(jni::JNIEnv*, const jni::jchar* uni
     if (length > 0 && !present(units, "NewString", "text")) {
         return nullptr;
     }
-    return newString(utf8FromUtf16(units, static_cast<std::size_t>(length)));
+    // Java keeps a String's characters as given; the stand-in keeps them in
+    // UTF-8, where a lone surrogate shows as U+FFFD.
+    std::u16string text(reinterpret_cast<const char16_t*>(units), static_cast<std::size_t>(length));
+    return newString(platform::portable::utf8FromUtf16(text));
 }
 
 const char* TARN_JNICALL getStringUTFChars(jni::JNIEnv*, jni::jstring text, jni::jboolean* isCopy)

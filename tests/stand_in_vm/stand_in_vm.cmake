@@ -10,7 +10,7 @@ set(TARN_STAND_IN_VM_SOURCES
   ${TARN_STAND_IN_VM_DIR}/record.cpp
   ${TARN_STAND_IN_VM_DIR}/scripted_programs.cpp
   ${TARN_STAND_IN_VM_DIR}/system_classes.cpp
-  ${TARN_STAND_IN_VM_DIR}/utf8_text.cpp
+  ${PROJECT_SOURCE_DIR}/platform/portable/utf8.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/environment_variable.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/new_file.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/process_exit.cpp

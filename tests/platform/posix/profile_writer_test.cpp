@@ -61,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         ByteCase{"keyAddedAfterLastLineWithoutLineEnd", "[s]\nk=v", "s", "j", "new", "[s]\nk=v\nj=new\n"},
         ByteCase{"keyAddedWithTheFilesCarriageReturns", "[s]\rk=v\r[t]\r", "s", "j", "new",
                  "[s]\rk=v\rj=new\r[t]\r"},
+        // The added line ends as the line before it does: a lone CR from
+        // elsewhere in the file would join the blank line's LF after it.
+        ByteCase{"keyAddedBeforeABlankLineInAFileOfLoneCarriageReturns", "[s]\ra\n\n[t]\r", "s", "k", "v",
+                 "[s]\ra\nk=v\n\n[t]\r"},
+        ByteCase{"keyAddedAfterAHeaderBeforeABlankLine", "x\r[s]\n\n[t]\n", "s", "k", "v",
+                 "x\r[s]\nk=v\n\n[t]\n"},
         ByteCase{"sectionAddedWithTheFilesLineFeeds", "[s]\nk=v\n\n", "t", "j", "new", "[s]\nk=v\n\n[t]\nj=new\n"},
         ByteCase{"sectionAddedAfterBlankLastLine", "[s]\r\nk=v\r\n  ", "t", "j", "new",
                  "[s]\r\nk=v\r\n  \r\n[t]\r\nj=new\r\n"},
@@ -69,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                  utf16File(u"[s]\n k = v \nj=new\n\n[t]\n")},
         ByteCase{"utf16OddLastByteKept", utf16File(u"[s]\r\nk=v\r\n") + "\x01", "s", "k", "new",
                  utf16File(u"[s]\r\nk=new\r\n") + "\x01"},
+        ByteCase{"utf16KeyAddedBeforeABlankLineInAFileOfLoneCarriageReturns", utf16File(u"[s]\ra\n\n[t]\r"), "s", "k",
+                 "v", utf16File(u"[s]\ra\nk=v\n\n[t]\r")},
         ByteCase{"utf16NonAsciiValueWritten", utf16File(u"[s]\r\nk=v\r\n"), "s", "k", "caf\xC3\xA9",
                  utf16File(u"[s]\r\nk=caf\u00E9\r\n")}),
     [](const testing::TestParamInfo<ByteCase>& info) { return std::string(info.param.name); });

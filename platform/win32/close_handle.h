@@ -1,5 +1,5 @@
 // Closing a kernel object's handle, which every kind of handle of this build
-// (thread, event, file mapping) does alike.
+// (thread, event, file mapping, open file) does alike.
 #pragma once
 
 #include "platform/win32/windows_api.h"

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/scoped_handle.h"
+#include "platform/win32/close_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ namespace {
 struct FileHandleTraits {
     using Handle = HANDLE;
     static Handle invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void close(Handle handle) noexcept { CloseHandle(handle); }
+    static void close(Handle handle) noexcept { win32::closeHandleKeepingLastError(handle); }
 };
 
 using FileHandle = ScopedHandle<FileHandleTraits>;

@@ -14,13 +14,25 @@ else()
   set(TARN_PREFIX_OPTIONS)
 endif()
 
+# An X server of the run's own, so that windows are real windows: started
+# before the prefix, whose desktop process stays bound to it.
+set(TARN_DISPLAY_FILE ${CMAKE_BINARY_DIR}/xvfb-display)
+set(TARN_WINE_ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}" "TARN_DISPLAY_FILE=${TARN_DISPLAY_FILE}")
+add_test(NAME display_start COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/start-display.sh)
+add_test(NAME display_stop COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/stop-display.sh)
+set_tests_properties(display_start PROPERTIES FIXTURES_SETUP display
+  ENVIRONMENT "TARN_DISPLAY_FILE=${TARN_DISPLAY_FILE}")
+set_tests_properties(display_stop PROPERTIES FIXTURES_CLEANUP display
+  ENVIRONMENT "TARN_DISPLAY_FILE=${TARN_DISPLAY_FILE}")
+
 add_test(NAME wine_prefix_create
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/create-prefix.sh ${TARN_PREFIX_OPTIONS})
 add_test(NAME wine_prefix_stop COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/stop-prefix.sh)
 set_tests_properties(wine_prefix_create PROPERTIES FIXTURES_SETUP wine_prefix
-  ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}")
+  FIXTURES_REQUIRED display ENVIRONMENT "${TARN_WINE_ENVIRONMENT}")
+# The server stops before the display it draws on.
 set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine_prefix
-  ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}")
+  FIXTURES_REQUIRED display ENVIRONMENT "${TARN_WINE_ENVIRONMENT}")
 
 # Before any program test: a guard program of this build's kind must run
 # through the runner, or no test could be told from one that never ran.
@@ -29,17 +41,17 @@ tarn_link_static(tarn_runner_guard)
 add_test(NAME wine_runner_guard COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-runner.sh
   ${TARN_WINE_KIND} $<TARGET_FILE:tarn_runner_guard> ${TARN_RUNNER})
 set_tests_properties(wine_runner_guard PROPERTIES
-  FIXTURES_REQUIRED wine_prefix
+  FIXTURES_REQUIRED "display;wine_prefix"
   FIXTURES_SETUP wine_runner
-  ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}"
+  ENVIRONMENT "${TARN_WINE_ENVIRONMENT}"
   SKIP_RETURN_CODE 77)
 
 # The wrapper exits with 77 only where this machine cannot run 32-bit
 # programs at all; CTest shows that as skipped.
 function(tarn_wine_test_properties name)
   set_tests_properties(${name} PROPERTIES
-    FIXTURES_REQUIRED "wine_prefix;wine_runner"
-    ENVIRONMENT "WINEPREFIX=${TARN_WINE_PREFIX}"
+    FIXTURES_REQUIRED "display;wine_prefix;wine_runner"
+    ENVIRONMENT "${TARN_WINE_ENVIRONMENT}"
     SKIP_RETURN_CODE 77)
 endfunction()
 

@@ -13,6 +13,10 @@ set -eu
 : "${WINEPREFIX:?}"
 export WINESERVER=/usr/lib/wine/wineserver64 WINELOADER=/usr/lib/wine/wine64
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's desktop process starts with the prefix and serves every later
+# program's windows, so it must start on the run's X server.
+# shellcheck source=display.sh
+source "$(dirname "$0")/display.sh"
 if [ "${1:-}" = --32-bit ]; then
   # shellcheck source=wow64-dlls.sh
   source "$(dirname "$0")/wow64-dlls.sh"

@@ -23,6 +23,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 : "${WINEPREFIX:?must name the prefix of this test run}"
 export WINEPREFIX
 
+# shellcheck source=display.sh
+source "$here/display.sh"
 # shellcheck source=wow64-dlls.sh
 source "$here/wow64-dlls.sh"
 prefix_has_32_bit_side=false

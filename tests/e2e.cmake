@@ -34,6 +34,11 @@ foreach(scenario IN LISTS TARN_SCENARIOS)
   if(jdk_runtime AND jdk_named EQUAL -1)
     continue()
   endif()
+  # A scenario about what only the host build does.
+  file(STRINGS ${scenario} host_only REGEX "^HOST_ONLY=yes")
+  if(host_only AND WIN32)
+    continue()
+  endif()
   # A scenario with CASES=(a b ...) is one test per case, named after it.
   file(STRINGS ${scenario} cases_line REGEX "^CASES=\\(.*\\)")
   if(cases_line)

@@ -35,6 +35,9 @@
 #                    that a real VM would not survive) fails any scenario.
 #   CASES            array of case names: the scenario is run once per case
 #                    (one test each), with CASE holding the case's name
+#   HOST_ONLY=yes    the scenario is a test of the host build only (read by
+#                    e2e.cmake: a behaviour that the Windows launcher has
+#                    otherwise, tested there by its own tests)
 #   setup, verify    functions run in the folder before and after the run;
 #                    a non-zero status from verify fails the scenario
 #

@@ -1,7 +1,28 @@
-// The hand-off between a second start and the primary instance.
+// The hand-off between a second start and the primary instance: the
+// primary's listener and workers that call the Java program's
+// secondaryMain, and the second start's wait for the answer.
 #pragma once
 
+#include <cstdint>
+
+#include "launch/string_list.h"
+
 struct LauncherContext;
+
+// One request, from the listener to the worker that serves it. The
+// arguments are copied out of the block when the request arrives, so that
+// the next second start may write the block at once.
+struct HandOffRequest {
+    std::uint32_t requesterThreadId;
+    LauncherContext* context;
+    StringList arguments;
+};
+
+// The primary's listener thread: serves requests until the quit message.
+std::uint32_t listenerLoop(void* context);
+
+// One request's worker thread: calls secondaryMain and replies.
+std::uint32_t handOffWorker(void* request);
 
 // A second start's wait for the primary's answer; returns its exit code.
 int waitForReply(LauncherContext& context);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/scoped_handle.h"
+#include "platform/wait_time.h"
 
 namespace platform {
 
@@ -24,8 +25,10 @@ using ThreadBody = std::uint32_t (*)(void* parameter);
 // thread cannot be started.
 ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize);
 
-// Waits without a time limit for the thread to end and gives the value its
-// body returned. False when it cannot wait.
-bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode);
+// Waits for the thread to end, at most `timeoutMilliseconds`, and gives the
+// value its body returned. False when it has not ended by then or the wait
+// fails.
+bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode,
+                   std::uint32_t timeoutMilliseconds = kWaitWithoutLimit);
 
 }  // namespace platform

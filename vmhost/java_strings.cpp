@@ -40,3 +40,21 @@ jni::jobjectArray newStringArray(jni::JNIEnv* env, const StringList& list)
     }
     return array;
 }
+
+jni::jclass findJavaClass(jni::JNIEnv* env, const std::string& name)
+{
+    const jni::NativeInterface* table = env->functions;
+    jni::jstring text = newPlatformString(env, name);
+    if (text == nullptr) {
+        return nullptr;
+    }
+    const char* modifiedUtf8 = table->GetStringUTFChars(env, text, nullptr);
+    if (modifiedUtf8 == nullptr) {
+        table->DeleteLocalRef(env, text);
+        return nullptr;
+    }
+    jni::jclass found = table->FindClass(env, modifiedUtf8);
+    table->ReleaseStringUTFChars(env, text, modifiedUtf8);
+    table->DeleteLocalRef(env, text);
+    return found;
+}

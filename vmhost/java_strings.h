@@ -14,3 +14,8 @@ jni::jstring newPlatformString(jni::JNIEnv* env, const std::string& text);
 // A new local reference to a String[] holding the list's entries in order,
 // or null.
 jni::jobjectArray newStringArray(jni::JNIEnv* env, const StringList& list);
+
+// The class named `name` (slash-separated, in the ANSI code page), found by
+// the VM through its modified UTF-8 form; null when it cannot be found (an
+// exception is then pending).
+jni::jclass findJavaClass(jni::JNIEnv* env, const std::string& name);

@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <new>
 #include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace platform {
@@ -78,18 +79,34 @@ ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSi
     return ThreadHandle(object);
 }
 
-bool waitForThread(const ThreadHandle& handle, std::uint32_t& exitCode)
+// A thread joined once keeps its result for later waits, as a Windows
+// thread handle does.
+bool waitForThread(const ThreadHandle& handle, std::uint32_t& exitCode, std::uint32_t timeoutMilliseconds)
 {
-    auto* thread = static_cast<ThreadObject*>(handle.get());
-    if (!thread->joined) {
+    ThreadObject& thread = *static_cast<ThreadObject*>(handle.get());
+    if (!thread.joined) {
         void* result = nullptr;
-        if (pthread_join(thread->thread, &result) != 0) {
+        int error;
+        if (timeoutMilliseconds == kWaitWithoutLimit) {
+            error = pthread_join(thread.thread, &result);
+        } else {
+            timespec deadline;
+            clock_gettime(CLOCK_REALTIME, &deadline);
+            deadline.tv_sec += timeoutMilliseconds / 1000;
+            deadline.tv_nsec += static_cast<long>(timeoutMilliseconds % 1000) * 1000000L;
+            if (deadline.tv_nsec >= 1000000000L) {
+                deadline.tv_sec += 1;
+                deadline.tv_nsec -= 1000000000L;
+            }
+            error = pthread_timedjoin_np(thread.thread, &result, &deadline);
+        }
+        if (error != 0) {
             return false;
         }
-        thread->joined = true;
-        thread->exitCode = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(result));
+        thread.joined = true;
+        thread.exitCode = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(result));
     }
-    exitCode = thread->exitCode;
+    exitCode = thread.exitCode;
     return true;
 }
 

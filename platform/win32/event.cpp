@@ -10,6 +10,16 @@ void EventHandleTraits::close(Handle handle) noexcept
     win32::closeHandleKeepingLastError(handle);
 }
 
+EventHandle createEvent(const std::string& name)
+{
+    return EventHandle(CreateEventA(nullptr, TRUE, FALSE, name.c_str()));
+}
+
+bool waitForEvent(const EventHandle& event, std::uint32_t timeoutMilliseconds)
+{
+    return WaitForSingleObject(event.get(), timeoutMilliseconds) == WAIT_OBJECT_0;
+}
+
 bool signalEvent(const EventHandle& event)
 {
     return SetEvent(event.get()) != 0;

@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include "platform/win32/close_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -37,6 +38,37 @@ bool executablePath(std::string& path)
         }
         buffer.assign(buffer.size() * 2, '\0');
     }
+}
+
+std::uint32_t currentProcessId()
+{
+    return GetCurrentProcessId();
+}
+
+void ProcessHandleTraits::close(Handle handle) noexcept
+{
+    win32::closeHandleKeepingLastError(handle);
+}
+
+ProcessHandle openProcessForQuery(std::uint32_t processId)
+{
+    // SYNCHRONIZE as well, so that a wait can end when the process does.
+    return ProcessHandle(OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId));
+}
+
+bool processExitCode(const ProcessHandle& process, std::uint32_t& exitCode)
+{
+    DWORD code = 0;
+    if (!GetExitCodeProcess(process.get(), &code)) {
+        return false;
+    }
+    exitCode = code;
+    return true;
+}
+
+void keepExitCodeForOthers()
+{
+    // The system keeps every process's exit code while a handle to it is open.
 }
 
 }  // namespace platform

@@ -42,9 +42,9 @@ ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSi
     return ThreadHandle(thread);
 }
 
-bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode)
+bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode, std::uint32_t timeoutMilliseconds)
 {
-    if (WaitForSingleObject(thread.get(), INFINITE) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(thread.get(), timeoutMilliseconds) != WAIT_OBJECT_0) {
         return false;
     }
     DWORD code = 0;

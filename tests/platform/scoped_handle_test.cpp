@@ -29,8 +29,8 @@ static_assert(!standsFor<platform::ThreadHandle, platform::FileMappingHandle>);
 
 static_assert(std::is_invocable_v<decltype(&platform::signalEvent), const platform::EventHandle&>);
 static_assert(!std::is_invocable_v<decltype(&platform::signalEvent), const platform::ThreadHandle&>);
-static_assert(std::is_invocable_v<decltype(&platform::waitForThread), const platform::ThreadHandle&, std::uint32_t&>);
-static_assert(!std::is_invocable_v<decltype(&platform::waitForThread), const platform::EventHandle&, std::uint32_t&>);
+static_assert(std::is_invocable_v<decltype(&platform::waitForThread), const platform::ThreadHandle&, std::uint32_t&, std::uint32_t>);
+static_assert(!std::is_invocable_v<decltype(&platform::waitForThread), const platform::EventHandle&, std::uint32_t&, std::uint32_t>);
 
 std::vector<int> closed;
 

@@ -1,0 +1,35 @@
+// A lock that the user's processes share by name, held across a short
+// exchange between processes. A holder that dies releases it.
+#pragma once
+
+#include <string>
+
+#include "platform/process.h"
+#include "platform/scoped_handle.h"
+
+namespace platform {
+
+struct NamedMutexHandleTraits {
+    using Handle = void*;
+    static Handle invalid() noexcept { return nullptr; }
+    // Releases the lock if the calling thread holds it; leaves the last
+    // error as it was.
+    static void close(Handle handle) noexcept;
+};
+
+using NamedMutexHandle = ScopedHandle<NamedMutexHandleTraits>;
+
+// Creates or opens the lock named `name`, not held. Empty on failure.
+NamedMutexHandle openNamedMutex(const std::string& name);
+
+enum class MutexWait { acquired, processEnded, failed };
+
+// Waits until the calling thread holds the lock (one that its holder left
+// by dying counts as acquired) or until `process` ends, whichever comes
+// first.
+MutexWait acquireNamedMutex(const NamedMutexHandle& mutex, const ProcessHandle& process);
+
+// Lets go of a lock the calling thread holds.
+void releaseNamedMutex(const NamedMutexHandle& mutex);
+
+}  // namespace platform

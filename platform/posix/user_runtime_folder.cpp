@@ -1,0 +1,65 @@
+#include "platform/posix/user_runtime_folder.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::posix {
+
+namespace {
+
+bool isPrivateFolderOfUser(const std::string& path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
+           (status.st_mode & 077) == 0;
+}
+
+std::string findFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/' && isPrivateFolderOfUser(runtime)) {
+        return runtime;
+    }
+    const char* temporary = std::getenv("TMPDIR");
+    std::string folder = (temporary != nullptr && temporary[0] == '/') ? temporary : "/tmp";
+    folder += "/tarn-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return std::string();
+    }
+    return isPrivateFolderOfUser(folder) ? folder : std::string();
+}
+
+std::uint64_t fnv1a(const std::string& text)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char byte : text) {
+        hash = (hash ^ byte) * 0x100000001b3ull;
+    }
+    return hash;
+}
+
+}  // namespace
+
+const std::string& userRuntimeFolder()
+{
+    static const std::string folder = findFolder();
+    return folder;
+}
+
+std::string fileNameFor(const std::string& name)
+{
+    // Room for the prefixes and suffixes that the stand-ins add.
+    constexpr std::size_t kLongest = 200;
+    if (name.size() <= kLongest) {
+        return name;
+    }
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(name)));
+    return name.substr(0, kLongest - 17) + "-" + hash;
+}
+
+}  // namespace platform::posix

@@ -28,4 +28,14 @@ TEST(ProcessStart, GivesEitherAVectorOrACommandLine)
     }
 }
 
+TEST(ProcessQuery, ARunningProcessIsStillActiveAndNoProcessCannotBeOpened)
+{
+    platform::ProcessHandle self = platform::openProcessForQuery(platform::currentProcessId());
+    ASSERT_TRUE(self);
+    std::uint32_t code = 0;
+    ASSERT_TRUE(platform::processExitCode(self, code));
+    EXPECT_EQ(code, platform::kStillActive);
+    EXPECT_FALSE(platform::openProcessForQuery(0));
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 // The JavaVM functions: attach and detach (recorded; a scripted program can
-// make the detach fail) and destroy (recorded).
+// make the detach fail) and destroy (recorded). Any thread may attach, and
+// several at once.
 #include "invoke_interface.h"
 
+#include <atomic>
 #include <cstddef>
+#include <string>
 
 #include "java_world.h"
 #include "native_interface.h"
@@ -34,6 +37,9 @@ jni::jint attach(const char* kind, void** env, void* arguments)
     if (env == nullptr) {
         return kError;
     }
+    // Numbered as Java numbers the threads it starts.
+    static std::atomic<int> attached{0};
+    threadName() = "Thread-" + std::to_string(attached++);
     *env = environment();
     return jni::kOk;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "lock.h"
+
 namespace stand_in {
 
 namespace {
@@ -19,24 +21,25 @@ std::deque<std::unique_ptr<jni::ObjectData>>& heap()
     return objects;
 }
 
+// As in Java, each thread has its own pending exception.
 jni::jobject& pending()
 {
-    static jni::jobject exception = nullptr;
+    thread_local jni::jobject exception = nullptr;
     return exception;
 }
 
 void ensureClasses()
 {
-    static bool added = false;
-    if (!added) {
-        added = true;
-        addSystemClasses();
-        addScriptedPrograms();
-    }
+    // Added once, whichever attached thread asks first; the classes do not
+    // change afterwards, so they are read without a lock.
+    static const bool added = (addSystemClasses(), addScriptedPrograms(), true);
+    (void)added;
 }
 
 jni::jobject allocate()
 {
+    static Lock heapLock;
+    LockGuard guard(heapLock);
     heap().push_back(std::make_unique<jni::ObjectData>());
     return heap().back().get();
 }
@@ -154,10 +157,16 @@ StandardStreams& standardStreams()
     return streams;
 }
 
-bool& detachFails()
+std::atomic<bool>& detachFails()
 {
-    static bool fails = false;
+    static std::atomic<bool> fails{false};
     return fails;
+}
+
+std::string& threadName()
+{
+    thread_local std::string name = "main";
+    return name;
 }
 
 }  // namespace stand_in

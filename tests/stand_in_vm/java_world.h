@@ -1,9 +1,12 @@
 // The stand-in VM's Java side: classes, objects and the pending exception,
 // just enough to play the classes the launcher uses and the scripted
 // programs. Objects live until the process ends; local references are not
-// counted.
+// counted. Threads attached beside main call in at the same time: the
+// pending exception is the calling thread's own, and what they share is
+// changed under a lock.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -90,7 +93,11 @@ struct StandardStreams {
 StandardStreams& standardStreams();
 
 // Set by a scripted program to make the thread's detach fail.
-bool& detachFails();
+std::atomic<bool>& detachFails();
+
+// The calling thread's name as Java shows it in an exception's description:
+// "main" for the thread that created the VM, "Thread-<n>" for one attached.
+std::string& threadName();
 
 // Every class the stand-in knows, added once.
 void addSystemClasses();

@@ -185,7 +185,8 @@ void TARN_JNICALL exceptionDescribe(jni::JNIEnv*)
         return;
     }
     // A real VM describes it through System.err, wherever that now goes.
-    printTo(standardStreams().err, stderr, "Exception in thread \"main\" " + stackTraceText(throwable));
+    printTo(standardStreams().err, stderr,
+            "Exception in thread \"" + threadName() + "\" " + stackTraceText(throwable));
     setPendingException(nullptr);
 }
 

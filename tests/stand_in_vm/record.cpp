@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "environment_variable.h"
+#include "lock.h"
 
 namespace stand_in {
 
@@ -12,6 +13,9 @@ void record(const char* kind, const std::string& value)
     if (path.empty()) {
         return;
     }
+    // Whole lines, one thread at a time: workers record beside main.
+    static Lock recordLock;
+    LockGuard guard(recordLock);
     std::FILE* file = std::fopen(path.c_str(), "ab");
     if (file == nullptr) {
         return;

@@ -1,12 +1,17 @@
 // The Java programs the stand-in plays, chosen by the main class name. Each
 // main records its arguments before it does its part.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "java_world.h"
+#include "lock.h"
+#include "pause.h"
 #include "process_exit.h"
 #include "record.h"
+#include "working_files.h"
 
 namespace stand_in {
 
@@ -89,6 +94,105 @@ jni::jvalue detachFailsMain(jni::jobject, const Arguments& arguments)
     return nothing();
 }
 
+// The single-instance programs, as the Java fixtures tarn.fixtures.* that
+// the host tests run: the same files in the working folder.
+
+// Writes "started", then runs until the test creates "stop".
+void runUntilStopped()
+{
+    createEmptyFile("started");
+    while (!fileExists("stop")) {
+        pauseMilliseconds(10);
+    }
+}
+
+std::vector<std::string> stringsOf(jni::jobject array)
+{
+    std::vector<std::string> strings;
+    if (array != nullptr) {
+        for (jni::jobject element : array->elements) {
+            strings.push_back(element == nullptr ? "null" : element->bytes);
+        }
+    }
+    return strings;
+}
+
+// Appends "<kind> <count> [<arguments joined by |>]" to "calls"; calls
+// from several workers at once each write a whole line.
+void recordCall(const char* kind, const std::vector<std::string>& arguments)
+{
+    std::string line = std::string(kind) + " " + std::to_string(arguments.size()) + " [";
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        line += (index == 0 ? "" : "|") + arguments[index];
+    }
+    line += "]\n";
+    static Lock callsLock;
+    LockGuard guard(callsLock);
+    if (std::FILE* file = std::fopen("calls", "ab")) {
+        std::fwrite(line.data(), 1, line.size(), file);
+        std::fclose(file);
+    }
+}
+
+// Integer.parseInt: the whole text a decimal number, or 0 as the fixture's
+// NumberFormatException gives.
+int parsedNumber(const std::string& text)
+{
+    if (text.empty() || text[0] == ' ') {
+        return 0;
+    }
+    char* end = nullptr;
+    errno = 0;
+    long number = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || number < -2147483647L - 1 || number > 2147483647L) {
+        return 0;
+    }
+    return static_cast<int>(number);
+}
+
+jni::jvalue secondaryReturnsCodeMain(jni::jobject, const Arguments& arguments)
+{
+    recordMain("standin/SecondaryReturnsCode", arguments[0].l);
+    runUntilStopped();
+    return nothing();
+}
+
+jni::jvalue secondaryVoidMain(jni::jobject, const Arguments& arguments)
+{
+    recordMain("standin/SecondaryVoid", arguments[0].l);
+    runUntilStopped();
+    return nothing();
+}
+
+jni::jvalue noSecondaryMainMain(jni::jobject, const Arguments& arguments)
+{
+    recordMain("standin/NoSecondaryMain", arguments[0].l);
+    runUntilStopped();
+    record("exit", "3");
+    endProcess(3);
+}
+
+jni::jvalue secondaryReturnsCode(jni::jobject, const Arguments& arguments)
+{
+    std::vector<std::string> strings = stringsOf(arguments[0].l);
+    recordCall("int", strings);
+    if (strings.size() > 1 && strings[1] == "slow") {
+        pauseMilliseconds(2000);
+    }
+    jni::jvalue result{};
+    result.i = strings.empty() ? 0 : parsedNumber(strings[0]);
+    return result;
+}
+
+jni::jvalue secondaryVoid(jni::jobject, const Arguments& arguments)
+{
+    std::vector<std::string> strings = stringsOf(arguments[0].l);
+    recordCall("void", strings);
+    pauseMilliseconds(3000);
+    recordCall("void done", strings);
+    return nothing();
+}
+
 constexpr const char* kMainSignature = "([Ljava/lang/String;)V";
 
 }  // namespace
@@ -103,6 +207,14 @@ void addScriptedPrograms()
     addMethod(addClass("standin/Exits", ObjectKind::plain), "main", kMainSignature, true, exitsMain);
     addMethod(addClass("standin/DetachFails", ObjectKind::plain), "main", kMainSignature, true,
               detachFailsMain);
+    ClassInfo& returnsCode = addClass("standin/SecondaryReturnsCode", ObjectKind::plain);
+    addMethod(returnsCode, "main", kMainSignature, true, secondaryReturnsCodeMain);
+    addMethod(returnsCode, "secondaryMain", "([Ljava/lang/String;)I", true, secondaryReturnsCode);
+    ClassInfo& secondaryVoidClass = addClass("standin/SecondaryVoid", ObjectKind::plain);
+    addMethod(secondaryVoidClass, "main", kMainSignature, true, secondaryVoidMain);
+    addMethod(secondaryVoidClass, "secondaryMain", kMainSignature, true, secondaryVoid);
+    addMethod(addClass("standin/NoSecondaryMain", ObjectKind::plain), "main", kMainSignature, true,
+              noSecondaryMainMain);
     addClass("standin/NoMain", ObjectKind::plain);
     addClass("standin/QuietNoMain", ObjectKind::plain).quietLookups = true;
 }

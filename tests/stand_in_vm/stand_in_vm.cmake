@@ -10,9 +10,12 @@ set(TARN_STAND_IN_VM_SOURCES
   ${TARN_STAND_IN_VM_DIR}/record.cpp
   ${TARN_STAND_IN_VM_DIR}/scripted_programs.cpp
   ${TARN_STAND_IN_VM_DIR}/system_classes.cpp
+  ${TARN_STAND_IN_VM_DIR}/working_files.cpp
   ${PROJECT_SOURCE_DIR}/platform/portable/utf8.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/environment_variable.cpp
+  ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/lock.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/new_file.cpp
+  ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/pause.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/process_exit.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/thread_stack.cpp
 )

@@ -10,6 +10,9 @@
 //                                   VM and environment pointers all the
 //                                   same, as a failing library may
 //
+// A file "hold" in the working folder makes JNI_CreateJavaVM wait while it
+// exists, having written the file "holding": a VM slow to start.
+//
 // The record: one event per line, "<kind> <value>" (or the kind alone),
 // values written as given, in the order the events happen:
 //   defaults 0x00010001      JNI_GetDefaultJavaVMInitArgs, with the version
@@ -46,9 +49,12 @@
 // gives null with java/lang/NoClassDefFoundError pending (message: the
 // name); a missing method gives null with java/lang/NoSuchMethodError
 // pending (message: the method's name). ExceptionDescribe writes
-//   Exception in thread "main" <class, dotted>: <message>
+//   Exception in thread "<name>" <class, dotted>: <message>
 // followed by the backtrace lines, if any, to System.err (standard error
-// unless redirected), and clears the exception.
+// unless redirected), and clears the exception; the name is "main" on the
+// thread that created the VM and "Thread-<n>" on the n-th attached one.
+// Any number of threads may call at once: each has its own pending
+// exception.
 //
 // The scripted programs, each with a static main([Ljava/lang/String;)V:
 //   standin/Returns      returns
@@ -62,6 +68,19 @@
 //   standin/Exits        calls System.exit with its first argument as a
 //                        number (0 when it has none): the process ends
 //   standin/DetachFails  returns, and the thread's detach then fails
+// the single-instance programs, as the Java fixtures tarn.fixtures.*, whose
+// main writes the empty file "started" in the working folder and returns
+// once a file "stop" is there:
+//   standin/SecondaryReturnsCode  static int secondaryMain(String[]): appends
+//                        "int <count> [<arguments joined by |>]" to the file
+//                        "calls" and returns its first argument as a number
+//                        (0 when it is none), after 2 s when its second is
+//                        "slow"
+//   standin/SecondaryVoid  static void secondaryMain(String[]): appends
+//                        "void <count> [...]", sleeps 3 s, then appends
+//                        "void done <count> [...]"
+//   standin/NoSecondaryMain  no secondaryMain; after "stop" main ends the
+//                        process with status 3
 // and two classes without main: standin/NoMain (the lookup leaves
 // java/lang/NoSuchMethodError pending, as a real VM) and
 // standin/QuietNoMain (the lookup leaves nothing pending).
@@ -75,6 +94,7 @@
 #include "native_interface.h"
 #include "record.h"
 #include "thread_stack.h"
+#include "working_files.h"
 
 namespace {
 
@@ -119,6 +139,7 @@ jni::jint TARN_JNICALL JNI_CreateJavaVM(jni::JavaVM** vm, void** env, void* argu
         return kAlreadyCreated;
     }
     created = true;
+    stand_in::holdWhileAsked();
     *vm = stand_in::virtualMachine();
     *env = stand_in::environment();
     return jni::kOk;

@@ -1,0 +1,12 @@
+#include "pause.h"
+
+#include "platform/win32/windows_api.h"
+
+namespace stand_in {
+
+void pauseMilliseconds(unsigned milliseconds)
+{
+    Sleep(milliseconds);
+}
+
+}  // namespace stand_in

@@ -1,14 +1,21 @@
-"""Single-instance starts of the host launcher with the machine's JDK.
+"""Single-instance starts of the launcher, end to end.
 
-A primary runs one of the fixtures (tarn.fixtures.SecondaryReturnsCode,
+A primary runs one of the single-instance programs (SecondaryReturnsCode,
 SecondaryVoid, NoSecondaryMain) in a folder of its own; its main runs until
 the test creates the file "stop", and each secondaryMain call is a line of
 "calls". Second starts are the same launcher started again with arguments.
+The programs are the Java fixtures tarn.fixtures.* on the machine's JDK, or
+the stand-in VM library's scripted standin.* that behave the same from
+outside (the Windows launcher, under Wine, has only the stand-in).
 
-Environment: TARN_LAUNCHER (the built launcher), TARN_TEST_JDK_HOME (the
-runtime) and TARN_TEST_CLASSES (the compiled fixtures).
+Environment: TARN_LAUNCHER (the built launcher; a name ending in ".exe" is
+the Windows launcher), TARN_RUNNER (optional: the command that runs it, as
+words separated by spaces), and either TARN_TEST_JDK_HOME and
+TARN_TEST_CLASSES (the JDK and the compiled fixtures) or TARN_STAND_IN_VM
+(the stand-in VM library).
 """
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -17,20 +24,33 @@ import time
 import unittest
 
 LAUNCHER = os.environ["TARN_LAUNCHER"]
-JDK_HOME = os.environ["TARN_TEST_JDK_HOME"]
-CLASSES = os.environ["TARN_TEST_CLASSES"]
+RUNNER = shlex.split(os.environ.get("TARN_RUNNER", ""))
+WINDOWS = LAUNCHER.endswith(".exe")
+STAND_IN_VM = os.environ.get("TARN_STAND_IN_VM")
+JDK_HOME = os.environ.get("TARN_TEST_JDK_HOME")
+CLASSES = os.environ.get("TARN_TEST_CLASSES")
+LAUNCHER_NAME = "tool.exe" if WINDOWS else "tool"
 TIMEOUT = 60.0
+# How long a start that should be waiting is watched before the test takes
+# it as waiting: nothing outside the processes shows that it has posted its
+# request, so this is a window, not a condition. Wine starts a process in
+# tenths of a second.
+WAITING_WINDOW = 2.0 if WINDOWS else 0.5
+
+
+def main_class(program):
+    return ("standin." if STAND_IN_VM else "tarn.fixtures.") + program
 
 
 def ini(*lines):
     return "".join(line + "\r\n" for line in lines).encode()
 
 
-def configuration(main_class, single_instance="yes", application_type=None):
+def configuration(program, single_instance="yes", application_type=None):
     lines = ["[Application]", "Single Instance=" + single_instance]
     if application_type is not None:
         lines.append("Application Type=" + application_type)
-    lines += ["[Java Runtime Environment]", "Main Class=" + main_class, "[Class Path]", "Class Path=classes"]
+    lines += ["[Java Runtime Environment]", "Main Class=" + main_class(program), "[Class Path]", "Class Path=classes"]
     return ini(*lines)
 
 
@@ -42,17 +62,36 @@ def wait_for(condition, what):
         time.sleep(0.01)
 
 
+def place_runtime(folder):
+    """The runtime beside the launcher, in "jre": the JDK, or the stand-in VM
+    library where a runtime keeps its VM, with the file that marks the
+    folder as a runtime."""
+    jre = os.path.join(folder, "jre")
+    if not STAND_IN_VM:
+        os.symlink(JDK_HOME, jre)
+        os.symlink(CLASSES, os.path.join(folder, "classes"))
+        return
+    if WINDOWS:
+        library, marker = os.path.join("bin", "server", "jvm.dll"), os.path.join("bin", "java.dll")
+    else:
+        library, marker = os.path.join("lib", "server", "libjvm.so"), os.path.join("lib", "libjava.so")
+    os.makedirs(os.path.dirname(os.path.join(jre, library)))
+    shutil.copy(STAND_IN_VM, os.path.join(jre, library))
+    open(os.path.join(jre, marker), "wb").close()
+    os.mkdir(os.path.join(folder, "classes"))
+
+
 class Product:
-    """A folder with the launcher as "tool", its ini, the JDK beside it as
-    "jre", the fixtures as "classes", and an empty registry stand-in. The
-    launcher's named objects live in a runtime folder of the test's own."""
+    """A folder with the launcher as "tool", its ini, the runtime beside it
+    as "jre", the classes as "classes", and an empty registry stand-in (the
+    Wine prefix has no runtime registered). The host launcher's named
+    objects live in a runtime folder of the test's own."""
 
     def __init__(self, test, configuration_text, runtime_folder=None):
         self.path = tempfile.mkdtemp()
         test.addCleanup(shutil.rmtree, self.path, True)
-        shutil.copy(LAUNCHER, self.file("tool"))
-        os.symlink(JDK_HOME, self.file("jre"))
-        os.symlink(CLASSES, self.file("classes"))
+        shutil.copy(LAUNCHER, self.file(LAUNCHER_NAME))
+        place_runtime(self.path)
         os.mkdir(self.file("registry"))
         with open(self.file("tool.ini"), "wb") as f:
             f.write(configuration_text)
@@ -66,8 +105,11 @@ class Product:
     def file(self, name):
         return os.path.join(self.path, name)
 
+    def command(self, arguments):
+        return [*RUNNER, self.file(LAUNCHER_NAME), *arguments]
+
     def start(self, *arguments, errors=subprocess.DEVNULL):
-        process = subprocess.Popen([self.file("tool"), *arguments], cwd=self.path, env=self.environment,
+        process = subprocess.Popen(self.command(arguments), cwd=self.path, env=self.environment,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=errors)
         self.test.addCleanup(lambda: process.poll() is None and process.kill())
         return process
@@ -83,7 +125,7 @@ class Product:
         return self.primary
 
     def run(self, *arguments):
-        finished = subprocess.run([self.file("tool"), *arguments], cwd=self.path, env=self.environment,
+        finished = subprocess.run(self.command(arguments), cwd=self.path, env=self.environment,
                                   stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT)
         return finished.returncode
 
@@ -105,7 +147,7 @@ class Product:
 class IntForm(unittest.TestCase):
 
     def setUp(self):
-        self.product = Product(self, configuration("tarn.fixtures.SecondaryReturnsCode"))
+        self.product = Product(self, configuration("SecondaryReturnsCode"))
         self.product.start_primary()
 
     def test_the_code_that_secondary_main_returns_is_the_second_starts_exit_code(self):
@@ -154,7 +196,7 @@ class IntForm(unittest.TestCase):
 class OtherForms(unittest.TestCase):
 
     def test_the_void_form_answers_0_before_the_method_has_run(self):
-        product = Product(self, configuration("tarn.fixtures.SecondaryVoid"))
+        product = Product(self, configuration("SecondaryVoid"))
         product.start_primary()
         self.assertEqual(product.run("a"), 0)
         # Answered first, so the call may not have begun yet; it runs on
@@ -165,7 +207,7 @@ class OtherForms(unittest.TestCase):
         self.assertEqual(product.stop_primary(), (0, ""))
 
     def test_without_secondary_main_the_second_start_ends_with_the_primary(self):
-        product = Product(self, configuration("tarn.fixtures.NoSecondaryMain"))
+        product = Product(self, configuration("NoSecondaryMain"))
         product.start_primary()
         second = product.start("a")
         time.sleep(0.5)
@@ -176,22 +218,28 @@ class OtherForms(unittest.TestCase):
         self.assertEqual(second.wait(TIMEOUT), 3)
 
     def test_a_second_start_before_main_is_served_once_main_runs(self):
-        product = Product(self, configuration("tarn.fixtures.SecondaryReturnsCode"))
+        product = Product(self, configuration("SecondaryReturnsCode"))
+        # While "hold" exists the primary is held back from main (the
+        # stand-in in its VM creation, the Java fixture in its class's
+        # initializer); by then the block and the listener are there.
+        open(product.file("hold"), "wb").close()
         product.start_primary(until_main=False)
-        # The block exists as soon as the launcher has read its ini; the VM
-        # takes far longer to reach main.
-        block = "/dev/shm/tarn-%d-%s" % (os.getuid(), product.file("tool").replace("/", "_"))
-        wait_for(lambda: os.path.exists(block), "the primary's block")
+        wait_for(lambda: os.path.exists(product.file("holding")), "the primary's class initializer")
         second = product.start("8")
+        time.sleep(WAITING_WINDOW)
+        self.assertIsNone(second.poll(), "the second start was answered before main")
+        self.assertEqual(product.calls(), [])
+        os.remove(product.file("hold"))
         self.assertEqual(second.wait(TIMEOUT), 8)
         self.assertTrue(os.path.exists(product.file("started")))
+        self.assertEqual(product.calls(), ["int 1 [8]"])
         self.assertEqual(product.stop_primary(), (0, ""))
 
 
 class ModeAndMeeting(unittest.TestCase):
 
     def test_only_an_exact_yes_asks_for_a_single_instance(self):
-        product = Product(self, configuration("tarn.fixtures.SecondaryReturnsCode", single_instance="Yes"))
+        product = Product(self, configuration("SecondaryReturnsCode", single_instance="Yes"))
         product.start_primary()
         os.remove(product.file("started"))
         independent = product.start("5")
@@ -203,7 +251,7 @@ class ModeAndMeeting(unittest.TestCase):
     def test_copies_in_different_folders_never_meet(self):
         runtime_folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, runtime_folder, True)
-        text = configuration("tarn.fixtures.SecondaryReturnsCode")
+        text = configuration("SecondaryReturnsCode")
         first = Product(self, text, runtime_folder)
         other = Product(self, text, runtime_folder)
         first.start_primary()
@@ -214,7 +262,9 @@ class ModeAndMeeting(unittest.TestCase):
         self.assertEqual(other.stop_primary(), (0, ""))
 
     def test_the_block_is_released_at_the_end_so_the_next_start_is_a_primary(self):
-        product = Product(self, configuration("tarn.fixtures.SecondaryReturnsCode"))
+        product = Product(self, configuration("SecondaryReturnsCode"))
+        # Neither primary gets a request: the stopped one's teardown must
+        # end its listener on the first quit message, or it never ends.
         for ending in ("stopped", "killed"):
             with self.subTest(ending=ending):
                 product.start_primary()
@@ -230,14 +280,20 @@ class ModeAndMeeting(unittest.TestCase):
         self.assertEqual(product.run("1"), 1)
         self.assertEqual(product.stop_primary(), (0, ""))
 
-    def test_a_second_start_whose_primary_is_killed_ends_with_minus_1(self):
-        product = Product(self, configuration("tarn.fixtures.NoSecondaryMain"))
+    def test_a_second_start_whose_primary_is_killed_ends_with_it(self):
+        product = Product(self, configuration("NoSecondaryMain"))
         product.start_primary()
         second = product.start("a")
-        time.sleep(0.3)
+        time.sleep(WAITING_WINDOW)
+        self.assertIsNone(second.poll(), "the second start did not wait for the primary")
         product.primary.send_signal(signal.SIGKILL)
-        self.assertEqual(second.wait(TIMEOUT), 255)
-
+        code = second.wait(TIMEOUT)
+        # The host: a primary killed before it could leave its exit code
+        # gives -1. Windows keeps every process's code, and Wine reports
+        # one killed by a Unix signal as 0, which is no code of the
+        # program's, so there only the end is checked.
+        if not WINDOWS:
+            self.assertEqual(code, 255)
 
 if __name__ == "__main__":
     unittest.main()

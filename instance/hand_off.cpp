@@ -127,7 +127,11 @@ std::uint32_t handOffWorker(void* parameter)
 int waitForReply(LauncherContext& context)
 {
     const InstanceBlock& block = *context.instanceBlock;
-    platform::ProcessHandle primary = platform::openProcessForQuery(block.primaryProcessId);
+    // The handle of the hand-over, when it got one.
+    if (!context.primaryProcess) {
+        context.primaryProcess = platform::openProcessForQuery(block.primaryProcessId);
+    }
+    const platform::ProcessHandle& primary = context.primaryProcess;
     if (!primary) {
         return 0;
     }

@@ -92,7 +92,8 @@ bool handToPrimary(LauncherContext& context)
     InstanceBlock& block = *context.instanceBlock;
     // Receiving the acknowledgement needs a queue before the request goes.
     platform::createMessageQueue();
-    platform::ProcessHandle primary = platform::openProcessForQuery(block.primaryProcessId);
+    context.primaryProcess = platform::openProcessForQuery(block.primaryProcessId);
+    const platform::ProcessHandle& primary = context.primaryProcess;
     platform::NamedMutexHandle mutex = platform::openNamedMutex(handOffMutexName(instanceName(context)));
     if (!primary || !mutex) {
         // Nothing to wait on: the header is incomplete or the primary gone,

@@ -8,6 +8,7 @@
 #include "discovery/version_number.h"
 #include "launch/string_list.h"
 #include "platform/event.h"
+#include "platform/process.h"
 #include "platform/shared_memory.h"
 #include "platform/thread.h"
 #include "vmhost/jni.h"
@@ -43,6 +44,10 @@ struct LauncherContext {
     platform::ThreadHandle listenerThread;
     bool isFirstInstance = false;
     bool singleInstance = false;
+    // A second start's handle of the primary, held from the hand-over to
+    // the end of the wait: a primary that ends in between keeps its exit
+    // code readable through it, where a handle opened anew would find none.
+    platform::ProcessHandle primaryProcess;
     std::string outputFile;
     std::string errorFile;
     std::string systemPath;

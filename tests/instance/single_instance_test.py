@@ -14,6 +14,7 @@ words separated by spaces), and either TARN_TEST_JDK_HOME and
 TARN_TEST_CLASSES (the JDK and the compiled fixtures) or TARN_STAND_IN_VM
 (the stand-in VM library).
 """
+import fcntl
 import os
 import shlex
 import shutil
@@ -216,6 +217,24 @@ class OtherForms(unittest.TestCase):
         self.assertEqual(code, 3)
         self.assertIn("java.lang.NoSuchMethodError: secondaryMain", errors)
         self.assertEqual(second.wait(TIMEOUT), 3)
+
+    @unittest.skipIf(WINDOWS, "only the host's hand-off lock is a file that a test can hold")
+    def test_a_primary_that_ends_while_a_second_start_waits_for_the_lock_gives_its_exit_code(self):
+        product = Product(self, configuration("NoSecondaryMain"))
+        product.start_primary()
+        name = os.path.realpath(product.file(LAUNCHER_NAME)).replace("/", "_") + "_upr_mtx.lock"
+        with open(os.path.join(product.environment["XDG_RUNTIME_DIR"], name), "ab") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            second = product.start("a")
+            time.sleep(WAITING_WINDOW)
+            self.assertIsNone(second.poll(), "the second start did not wait for the lock")
+            # Held still until the primary has ended and been reaped, so that
+            # only a handle kept from before can read its exit code.
+            second.send_signal(signal.SIGSTOP)
+            code, errors = product.stop_primary()
+            self.assertEqual(code, 3)
+            second.send_signal(signal.SIGCONT)
+            self.assertEqual(second.wait(TIMEOUT), 3)
 
     def test_a_second_start_before_main_is_served_once_main_runs(self):
         product = Product(self, configuration("SecondaryReturnsCode"))

@@ -168,6 +168,11 @@ void stopListener(LauncherContext& context)
             platform::postQuitMessage(context.instanceBlock->listenerThreadId);
         } while (!platform::waitForThread(context.listenerThread, exitCode, 1));
         context.listenerThread.reset();
+        // Workers of a primary that never reached main wait on the started
+        // event until the process ends: it must outlive the teardown, as
+        // closing an object that a thread waits on is undefined (the host's
+        // stand-in even blocks in its destruction).
+        static_cast<void>(context.startedEvent.release());
     }
     if (context.instanceBlock != nullptr) {
         platform::unmapBlockView(context.instanceBlock, sizeof(InstanceBlock));

@@ -218,6 +218,21 @@ class OtherForms(unittest.TestCase):
         self.assertIn("java.lang.NoSuchMethodError: secondaryMain", errors)
         self.assertEqual(second.wait(TIMEOUT), 3)
 
+    @unittest.skipUnless(STAND_IN_VM, "only the stand-in's VM creation can be held for a class without main")
+    def test_a_second_start_whose_primary_never_reaches_main_ends_with_its_exit_code(self):
+        product = Product(self, configuration("NoMain"))
+        open(product.file("hold"), "wb").close()
+        product.start_primary(until_main=False)
+        wait_for(lambda: os.path.exists(product.file("holding")), "the primary's VM creation")
+        second = product.start("a")
+        time.sleep(WAITING_WINDOW)
+        self.assertIsNone(second.poll(), "the second start did not wait for the primary")
+        # The class has no main: the primary ends with -1 without calling
+        # anything, and its worker, still waiting for main, never replies.
+        os.remove(product.file("hold"))
+        self.assertEqual(product.primary.wait(TIMEOUT), 255)
+        self.assertEqual(second.wait(TIMEOUT), 255)
+
     @unittest.skipIf(WINDOWS, "only the host's hand-off lock is a file that a test can hold")
     def test_a_primary_that_ends_while_a_second_start_waits_for_the_lock_gives_its_exit_code(self):
         product = Product(self, configuration("NoSecondaryMain"))

@@ -137,6 +137,10 @@ class Product:
         with open(self.file("primary.err"), encoding="utf-8") as f:
             return self.primary.returncode, f.read()
 
+    def text(self, name):
+        with open(self.file(name), encoding="utf-8", errors="replace") as f:
+            return f.read()
+
     def calls(self):
         try:
             with open(self.file("calls"), encoding="utf-8") as f:
@@ -185,10 +189,17 @@ class IntForm(unittest.TestCase):
         for round_number in range(10):
             with self.subTest(round=round_number):
                 before = len(self.product.calls())
-                starts = [self.product.start(str(n), "start %d of round %d" % (n, round_number)) for n in range(1, 21)]
+                starts = []
+                for n in range(1, 21):
+                    with open(self.product.file("start-%d.err" % n), "wb") as errors:
+                        starts.append(self.product.start(str(n), "start %d of round %d" % (n, round_number),
+                                                         errors=errors))
                 codes = [start.wait(TIMEOUT) for start in starts]
-                self.assertEqual(codes, list(range(1, 21)))
                 calls = sorted(self.product.calls()[before:])
+                # What a start that went wrong said, to tell the launcher's
+                # faults from its runner's.
+                said = {n: self.product.text("start-%d.err" % n) for n in range(1, 21) if codes[n - 1] != n}
+                self.assertEqual(codes, list(range(1, 21)), "calls: %s; standard error: %s" % (calls, said))
                 expected = sorted("int 2 [%d|start %d of round %d]" % (n, n, round_number) for n in range(1, 21))
                 self.assertEqual(calls, expected)
         self.assertEqual(self.product.stop_primary(), (0, ""))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,11 @@ struct StaticTypeCase {
     bool paintsLabel;
 };
 
+void PrintTo(const StaticTypeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StaticType : public testing::TestWithParam<StaticTypeCase> {
 protected:
     void SetUp() override
@@ -234,6 +240,11 @@ struct RoutingCase {
     bool passedOn;
 };
 
+void PrintTo(const RoutingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MessageRouting : public HyperlinkMessages, public testing::WithParamInterface<RoutingCase> {};
 
 TEST_P(MessageRouting, AnswersOrPassesOn)
@@ -313,6 +324,11 @@ struct RelayCase {
     UINT message;
     bool relayed;
 };
+
+void PrintTo(const RelayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ToolTipRelay : public HyperlinkMessages, public testing::WithParamInterface<RelayCase> {
 protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "anchor_colour_values.h"
@@ -54,6 +55,11 @@ struct ClickCase {
     bool opens;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LinkClick : public LinkInput, public testing::WithParamInterface<ClickCase> {
 protected:
     LPARAM at(Where where) const { return where == Where::OnLink ? onLink() : offLink(); }
@@ -89,6 +95,11 @@ struct KeyCase {
     WPARAM character;
     bool opens;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LinkKey : public LinkInput, public testing::WithParamInterface<KeyCase> {};
 
@@ -142,7 +153,8 @@ TEST_F(LinkInput, ShowsTheHandOnlyOverTheText)
 
     // On the text the hand is kept.
     SetCursor(link_.handCursor());
-    POINT on{(link_.linkRect().left + link_.linkRect().right) / 2, (link_.linkRect().top + link_.linkRect().bottom) / 2};
+    const RECT& rect = link_.linkRect();
+    POINT on{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     ClientToScreen(window_.control(), &on);
     ASSERT_TRUE(SetCursorPos(on.x, on.y));
     EXPECT_EQ(SendMessageA(window_.control(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window_.control()),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "anchor_colour_values.h"
@@ -30,6 +31,11 @@ struct AlignmentCase {
     // widths.
     LONG (*left)(LONG controlWidth, LONG textWidth);
 };
+
+void PrintTo(const AlignmentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LinkAlignment : public testing::TestWithParam<AlignmentCase> {
 protected:

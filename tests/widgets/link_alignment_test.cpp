@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct ShiftCase {
@@ -11,6 +13,11 @@ struct ShiftCase {
     UINT alignment;
     LONG shift;
 };
+
+void PrintTo(const ShiftCase& c, std::ostream* os)
+{
+    *os << "style " << c.style << ", client right " << c.clientRight << ", measured right " << c.measuredRight;
+}
 
 class LinkShift : public testing::TestWithParam<ShiftCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "anchor_colour_values.h"
@@ -19,6 +20,11 @@ struct ColourStringCase {
     const char* text;
     std::optional<COLORREF> colour;
 };
+
+void PrintTo(const ColourStringCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class ColourString : public testing::TestWithParam<ColourStringCase> {};
 
@@ -68,6 +74,11 @@ struct ValueCase {
     std::string data;  // the bytes stored, terminator included where there is one
     bool usable;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ColourValue : public testing::TestWithParam<ValueCase> {};
 
@@ -119,6 +130,11 @@ struct RegistryCase {
     COLORREF linkColour;
     COLORREF visitedColour;
 };
+
+void PrintTo(const RegistryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RegistryColours : public testing::TestWithParam<RegistryCase> {
 protected:

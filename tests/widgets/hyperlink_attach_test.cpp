@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "anchor_colour_values.h"
+#include "gdi_capabilities.h"
 #include "link_window.h"
 #include "spy_control.h"
 #include "tool_tips.h"
@@ -124,7 +125,9 @@ TEST_F(HyperlinkAttach, SetLabelAndSetUrlUpdateTextRectangleAndTool)
     char text[64] = {};
     GetWindowTextA(window.control(), text, sizeof text);
     EXPECT_STREQ(text, "Get a Java runtime");
-    EXPECT_GT(link_.linkRect().right, shortText.right);
+    if (gdi::measuresText()) {
+        EXPECT_GT(link_.linkRect().right, shortText.right);
+    }
     // The address stays what it was.
     EXPECT_EQ(*link_.url(), "Get Java");
 

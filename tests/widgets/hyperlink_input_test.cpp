@@ -6,6 +6,7 @@
 #include <string>
 
 #include "anchor_colour_values.h"
+#include "gdi_capabilities.h"
 #include "link_window.h"
 #include "navigation_record.h"
 
@@ -67,6 +68,9 @@ protected:
 
 TEST_P(LinkClick, OpensOnlyWhenPressedAndReleasedOnTheText)
 {
+    if (!gdi::measuresText()) {
+        GTEST_SKIP() << gdi::kMissingText << ", so the text has no place to click";
+    }
     const ClickCase& c = GetParam();
     ASSERT_FALSE(PtInRect(&link_.linkRect(), POINT{window_.width() - 3, window_.height() - 3}));
 
@@ -136,6 +140,9 @@ TEST_F(LinkInput, AFailedOpenLeavesTheLinkUnvisitedAndUnpainted)
 
 TEST_F(LinkInput, ShowsTheHandOnlyOverTheText)
 {
+    if (!gdi::measuresText() || !gdi::loadsSystemCursors()) {
+        GTEST_SKIP() << gdi::kMissingText << " or " << gdi::kMissingCursors;
+    }
     HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
     ASSERT_NE(link_.handCursor(), nullptr);
 
@@ -182,6 +189,10 @@ TEST(HandCursor, PointsWithTheFingertipAtItsHotSpot)
     ASSERT_NE(GetObjectA(info.hbmMask, sizeof mask, &mask), 0);
     EXPECT_EQ(mask.bmWidth, 32);
     EXPECT_EQ(mask.bmHeight, 64);
+    if (!gdi::readsPixels()) {
+        DeleteObject(info.hbmMask);
+        GTEST_SKIP() << gdi::kMissingPixels << ", so the masks cannot be read";
+    }
 
     // The hot spot is an opaque black pixel, its neighbours on the row
     // transparent.

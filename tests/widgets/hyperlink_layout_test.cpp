@@ -6,6 +6,7 @@
 #include <string>
 
 #include "anchor_colour_values.h"
+#include "gdi_capabilities.h"
 #include "link_window.h"
 
 namespace {
@@ -39,7 +40,13 @@ void PrintTo(const AlignmentCase& c, std::ostream* os)
 
 class LinkAlignment : public testing::TestWithParam<AlignmentCase> {
 protected:
-    void SetUp() override { ASSERT_TRUE(colours_.ready()); }
+    void SetUp() override
+    {
+        if (!gdi::measuresText()) {
+            GTEST_SKIP() << gdi::kMissingText;
+        }
+        ASSERT_TRUE(colours_.ready());
+    }
 
     AnchorColourValues colours_;
     HyperlinkControl link_;
@@ -93,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LinkLayout, WrapsLongTextOverLinesInTheControlWidth)
 {
+    if (!gdi::measuresText()) {
+        GTEST_SKIP() << gdi::kMissingText;
+    }
     AnchorColourValues colours;
     HyperlinkControl link;
     LinkWindow window(SS_LEFT, "Download a Java runtime from the download site", 120, 80);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "anchor_colour_values.h"
+#include "gdi_capabilities.h"
 #include "link_window.h"
 #include "navigation_record.h"
 
@@ -18,6 +19,9 @@ class LinkPainting : public testing::Test {
 protected:
     void SetUp() override
     {
+        if (!gdi::readsPixels()) {
+            GTEST_SKIP() << gdi::kMissingPixels;
+        }
         ASSERT_TRUE(colours_.ready());
         ASSERT_TRUE(link_.attach(window_.control()));
         window_.show();
@@ -99,6 +103,9 @@ TEST_F(LinkPainting, FramesTheTextWhileItHasTheFocus)
 
 TEST(LinkColours, PaintsTheUsersLinkColour)
 {
+    if (!gdi::readsPixels()) {
+        GTEST_SKIP() << gdi::kMissingPixels;
+    }
     AnchorColourValues colours;
     ASSERT_TRUE(colours.ready());
     ASSERT_TRUE(colours.setString(AnchorColourValues::kLinkValue, "0,128,0"));
@@ -113,6 +120,9 @@ TEST(LinkColours, PaintsTheUsersLinkColour)
 
 TEST(LinkColours, LeavesAFrameStaticToPaintItself)
 {
+    if (!gdi::readsPixels()) {
+        GTEST_SKIP() << gdi::kMissingPixels;
+    }
     AnchorColourValues colours;
     HyperlinkControl link;
     LinkWindow window(SS_BLACKFRAME, "Download Java");

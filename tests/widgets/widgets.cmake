@@ -6,6 +6,7 @@ tarn_link_static(tarn_navigation_recorder)
 
 add_executable(tarn_hyperlink_tests
   widgets/anchor_colour_values.cpp
+  widgets/gdi_capabilities.cpp
   widgets/hyperlink_attach_test.cpp
   widgets/hyperlink_input_test.cpp
   widgets/hyperlink_layout_test.cpp
@@ -28,3 +29,8 @@ add_dependencies(tarn_hyperlink_tests tarn_navigation_recorder)
 add_test(NAME hyperlink_tests COMMAND tarn_hyperlink_tests --gtest_brief=1)
 tarn_wine_test_properties(hyperlink_tests)
 set_property(TEST hyperlink_tests PROPERTY TIMEOUT 300)
+# Only the 32-bit run under Wine's WoW64 mode may skip the tests that need
+# text measured, pixels read or system cursors (gdi_capabilities.h).
+if(NOT TARN_WINE_KIND STREQUAL "32-bit")
+  set_property(TEST hyperlink_tests PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endif()

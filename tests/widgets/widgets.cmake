@@ -8,6 +8,7 @@ add_executable(tarn_hyperlink_tests
   widgets/anchor_colour_values.cpp
   widgets/gdi_capabilities.cpp
   widgets/hyperlink_attach_test.cpp
+  widgets/hyperlink_dialog_test.cpp
   widgets/hyperlink_input_test.cpp
   widgets/hyperlink_layout_test.cpp
   widgets/hyperlink_painting_test.cpp

@@ -20,7 +20,8 @@ public:
 
     // Replaces the control's window procedure (keeping the previous one) and
     // runs `initialize`. False when the procedure cannot be replaced; the
-    // control then stays an ordinary static text.
+    // control then stays an ordinary static text. An object handles one
+    // window: false also while it is attached to another.
     bool attach(HWND window);
     void initialize();
     // Recomputes the rectangle of the text; false when the window is gone or

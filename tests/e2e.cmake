@@ -34,6 +34,12 @@ foreach(scenario IN LISTS TARN_SCENARIOS)
   if(jdk_runtime AND jdk_named EQUAL -1)
     continue()
   endif()
+  # The Windows launcher asks a missing runtime's question in a dialog that
+  # waits for a user; the dialog's own tests answer it there.
+  file(STRINGS ${scenario} asks_user REGEX "^ASKS_USER=yes")
+  if(WIN32 AND asks_user)
+    continue()
+  endif()
   # A scenario with CASES=(a b ...) is one test per case, named after it.
   file(STRINGS ${scenario} cases_line REGEX "^CASES=\\(.*\\)")
   if(cases_line)

@@ -1,0 +1,22 @@
+# The missing-runtime dialog as real windows under Wine: a driver that runs
+# the launcher as its own process and works its dialog from outside, and the
+# dialog object shown in-process where a case needs to choose a folder
+# without the folder browser.
+set(TARN_DIALOG_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+add_executable(tarn_dialog_driver
+  ${TARN_DIALOG_TEST_DIR}/missing_runtime_driver_test.cpp
+  ${TARN_DIALOG_TEST_DIR}/launcher_process.cpp
+  ${TARN_DIALOG_TEST_DIR}/missing_runtime_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/scoped_environment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
+)
+target_include_directories(tarn_dialog_driver PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${TARN_DIALOG_TEST_DIR})
+target_link_libraries(tarn_dialog_driver PRIVATE tarn_platform GTest::gtest user32 gdi32)
+tarn_link_static(tarn_dialog_driver)
+
+# add_test puts the emulator in front of the driver by itself.
+add_test(NAME dialog.no_runtime_found
+  COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=Cases/NoRuntimeFound.*
+  $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
+tarn_wine_test_properties(dialog.no_runtime_found)

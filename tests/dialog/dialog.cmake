@@ -20,3 +20,17 @@ add_test(NAME dialog.no_runtime_found
   COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=Cases/NoRuntimeFound.*
   $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
 tarn_wine_test_properties(dialog.no_runtime_found)
+
+add_executable(tarn_dialog_tests
+  ${TARN_DIALOG_TEST_DIR}/missing_runtime_dialog_test.cpp
+  ${TARN_DIALOG_TEST_DIR}/dialog_timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/win32/file_lock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/scoped_environment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
+  ${TARN_RESOURCES}
+)
+target_include_directories(tarn_dialog_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${TARN_DIALOG_TEST_DIR})
+target_link_libraries(tarn_dialog_tests PRIVATE tarn_core GTest::gtest_main)
+tarn_windows_executable(tarn_dialog_tests)
+add_test(NAME dialog.in_process COMMAND tarn_dialog_tests --gtest_brief=1)
+tarn_wine_test_properties(dialog.in_process)

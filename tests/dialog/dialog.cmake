@@ -6,13 +6,15 @@ set(TARN_DIALOG_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(tarn_dialog_driver
   ${TARN_DIALOG_TEST_DIR}/missing_runtime_driver_test.cpp
+  ${TARN_DIALOG_TEST_DIR}/folder_browser.cpp
   ${TARN_DIALOG_TEST_DIR}/launcher_process.cpp
   ${TARN_DIALOG_TEST_DIR}/missing_runtime_layout.cpp
+  ${TARN_DIALOG_TEST_DIR}/remote_tree_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/scoped_environment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
 )
 target_include_directories(tarn_dialog_driver PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${TARN_DIALOG_TEST_DIR})
-target_link_libraries(tarn_dialog_driver PRIVATE tarn_platform GTest::gtest user32 gdi32)
+target_link_libraries(tarn_dialog_driver PRIVATE tarn_platform GTest::gtest user32 gdi32 comctl32)
 tarn_link_static(tarn_dialog_driver)
 
 # add_test puts the emulator in front of the driver by itself.
@@ -20,6 +22,12 @@ add_test(NAME dialog.no_runtime_found
   COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=Cases/NoRuntimeFound.*
   $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
 tarn_wine_test_properties(dialog.no_runtime_found)
+add_test(NAME dialog.runtime_chosen_with_folder_browser
+  COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=RuntimeChosenWithTheFolderBrowser.*
+  $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
+tarn_wine_test_properties(dialog.runtime_chosen_with_folder_browser)
+# The driver skips nothing by itself; a skip here means no VM was named.
+set_property(TEST dialog.runtime_chosen_with_folder_browser PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
 add_executable(tarn_dialog_tests
   ${TARN_DIALOG_TEST_DIR}/missing_runtime_dialog_test.cpp

@@ -3,6 +3,7 @@
 // itself, and where the launch saves the chosen runtime.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct FolderCase {
     const char* jrePath;
     const char* vmLibraryPath;
 };
+
+// A failing case shows its name, not its bytes.
+void PrintTo(const FolderCase& example, std::ostream* out) { *out << example.name; }
 
 const FolderCase kFolderCases[] = {
     {"client_vm_only_for_server_type", kVmTypeServerOnly, {{"jre6\\", {VmKind::client}}}, {{"jre6", false}}, nullptr,
@@ -128,6 +132,9 @@ struct PlacementCase {
     bool overOwner;  // centred over the owner, otherwise over the work area
 };
 
+// A failing case shows its name, not its bytes.
+void PrintTo(const PlacementCase& example, std::ostream* out) { *out << example.name; }
+
 const PlacementCase kPlacementCases[] = {
     {"no_owner", {0, 0, 0, 0}, -1, false},
     {"visible_owner", {10, 10, 50, 60}, SW_SHOWNORMAL, true},
@@ -204,6 +211,9 @@ struct SaveCase {
     bool savedBeside;
     bool savedForUser;
 };
+
+// A failing case shows its name, not its bytes.
+void PrintTo(const SaveCase& example, std::ostream* out) { *out << example.name; }
 
 const SaveCase kSaveCases[] = {
     {"service_ok", true, IDOK, true, false},

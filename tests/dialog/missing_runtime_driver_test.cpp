@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "folder_browser.h"
 #include "launcher_process.h"
 #include "missing_runtime_layout.h"
 #include "support/profile_files.h"
@@ -26,6 +28,7 @@ std::string standInVm;
 constexpr DWORD kWindowMilliseconds = 20000;
 constexpr DWORD kExitMilliseconds = 10000;
 constexpr DWORD kEndedByCancel = 0xFFFFFFFF;  // exit code -1
+constexpr DWORD kRuns = 0;
 
 constexpr const char* kProductSection = "[Product Information]\r\nProduct Name=Dialog: Test\r\nProduct Code={D1A1}\r\n";
 // Where the launcher of these tests keeps its per-user file, below APPDATA:
@@ -192,6 +195,9 @@ struct NoRuntimeCase {
     const char* userFile;     // the per-user file before the start, or null for none
 };
 
+// A failing case shows its name, not its bytes.
+void PrintTo(const NoRuntimeCase& example, std::ostream* out) { *out << example.name; }
+
 const NoRuntimeCase kNoRuntimeCases[] = {
     {"minimum_only_cancel_button", "Minimum Version=1.5\r\n",
      "The Java Runtime Environment (JRE) was not found. Please  download and install a JRE (minimum version 1.5) from:",
@@ -244,6 +250,106 @@ TEST_P(NoRuntimeFound, DialogSaysWhatIsNeededAndEndsTheLaunchWithoutWriting)
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoRuntimeFound, testing::ValuesIn(kNoRuntimeCases),
                          [](const testing::TestParamInfo<NoRuntimeCase>& info) { return info.param.name; });
+
+std::string readFile(const std::string& path) { return fileBytes(path); }
+
+// Waits, up to the time a window takes to answer, for OK to become enabled.
+bool waitForEnabled(HWND button)
+{
+    for (DWORD start = GetTickCount(); GetTickCount() - start < kExitMilliseconds;) {
+        if (IsWindowEnabled(button)) {
+            return true;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return false;
+}
+
+bool waitForGone(HWND window)
+{
+    for (DWORD start = GetTickCount(); GetTickCount() - start < kExitMilliseconds;) {
+        if (!IsWindow(window)) {
+            return true;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return false;
+}
+
+// Browse, then Cancel in the folder browser.
+void browseAndCancel(const LauncherProcess& launcher, HWND dialog)
+{
+    PostMessageA(GetDlgItem(dialog, kBrowseButton), BM_CLICK, 0, 0);
+    HWND browser = waitForOwnedWindow(launcher.id(), dialog, kWindowMilliseconds);
+    ASSERT_NE(browser, nullptr) << "Browse showed no folder browser";
+    PostMessageA(GetDlgItem(browser, IDCANCEL), BM_CLICK, 0, 0);
+    ASSERT_TRUE(waitForGone(browser)) << "the folder browser stayed";
+}
+
+// The whole way of a user who has a runtime the search did not find:
+// Browse, the folder in the shell's browser, OK; the launch goes on with
+// that runtime, and the next start finds it without asking.
+TEST(RuntimeChosenWithTheFolderBrowser, RunsItAndSavesItForTheUser)
+{
+    if (standInVm.empty()) {
+        GTEST_SKIP() << "no stand-in VM library was named";
+    }
+    const std::string ini =
+        std::string("[Java Runtime Environment]\r\nMain Class=standin.Returns\r\nJRE Path=Z:\\no\\runtime\\here\r\n") +
+        "[Class Path]\r\nClass Path=app.jar\r\n" + kProductSection;
+    LauncherFolder folder(ini);
+    ASSERT_TRUE(folder.copied());
+    const std::string runtime = windowsPath(folder.file("runtime"));
+    std::filesystem::create_directories(runtime + "\\bin\\server");
+    std::ofstream(runtime + "\\bin\\java.dll").put('\0');
+    ASSERT_TRUE(CopyFileA(standInVm.c_str(), (runtime + "\\bin\\server\\jvm.dll").c_str(), FALSE));
+    const std::string record = windowsPath(folder.file("record"));
+    ScopedEnvironmentVariable recordTo("TARN_STAND_IN_VM_RECORD", record);
+
+    {
+        LauncherProcess launcher;
+        ASSERT_TRUE(launcher.start(folder.launcher(), folder.folder()));
+        HWND dialog = launcher.waitForWindow(kCaption, kWindowMilliseconds);
+        ASSERT_NE(dialog, nullptr) << "no \"" << kCaption << "\" window of the launcher";
+        // A cancelled browse changes nothing.
+        browseAndCancel(launcher, dialog);
+        EXPECT_EQ(windowText(GetDlgItem(dialog, kFolderEdit)), "");
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+
+        PostMessageA(GetDlgItem(dialog, kBrowseButton), BM_CLICK, 0, 0);
+        HWND browser = waitForOwnedWindow(launcher.id(), dialog, kWindowMilliseconds);
+        ASSERT_NE(browser, nullptr) << "Browse showed no folder browser";
+        ProcessHandle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, launcher.id()));
+        ASSERT_TRUE(process);
+        std::string failure;
+        ASSERT_TRUE(chooseFolder(browser, process.get(), runtime, failure)) << failure;
+
+        ASSERT_TRUE(waitForEnabled(GetDlgItem(dialog, IDOK))) << "OK stayed disabled for " << runtime;
+        EXPECT_EQ(windowText(GetDlgItem(dialog, kFolderEdit)), runtime);
+        EXPECT_EQ(readFile(folder.userFilePath()), "") << "saved before OK";
+        // Nor does one after a choice: the choice stays.
+        browseAndCancel(launcher, dialog);
+        EXPECT_EQ(windowText(GetDlgItem(dialog, kFolderEdit)), runtime);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+        PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(launcher.waitForExit(kExitMilliseconds, exitCode)) << "the launch did not end after OK";
+        EXPECT_EQ(exitCode, kRuns);
+    }
+    EXPECT_NE(readFile(record).find("main standin/Returns\n"), std::string::npos) << readFile(record);
+    EXPECT_EQ(profileValue(folder.userFilePath(), "Java Runtime Environment", "JRE Path"), runtime + "\\");
+    EXPECT_EQ(fileBytes(folder.iniPath()), ini);
+
+    // The next start reads the saved folder first and asks nothing.
+    std::remove(record.c_str());
+    LauncherProcess again;
+    ASSERT_TRUE(again.start(folder.launcher(), folder.folder()));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(again.waitForExit(kExitMilliseconds, exitCode))
+        << (again.waitForWindow(kCaption, 0) != nullptr ? "it asked again" : "it did not end");
+    EXPECT_EQ(exitCode, kRuns);
+    EXPECT_NE(readFile(record).find("main standin/Returns\n"), std::string::npos) << readFile(record);
+}
 
 }  // namespace
 }  // namespace dialog_test

@@ -152,6 +152,13 @@ void expectLayout(HWND dialog)
             wantedRect.bottom = wantedRect.top + GetSystemMetrics(SM_CYICON);
         }
         EXPECT_EQ(describe(clientRect(children[i], dialog)), describe(wantedRect));
+        // A one-line text is cut off where its control ends.
+        const bool oneLineText = control.className == std::string("Static") && control.style == (WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT) &&
+                                 control.units.bottom - control.units.top == 8;
+        if (oneLineText) {
+            const int room = wantedRect.right - wantedRect.left;
+            EXPECT_LE(units.textWidth(windowText(children[i])), room) << "\"" << windowText(children[i]) << "\"";
+        }
         // The message and the link's text are set while the dialog starts.
         if (control.id != kMessageText && control.id != kDownloadLink) {
             EXPECT_EQ(windowText(children[i]), control.text);

@@ -30,6 +30,7 @@ tarn_wine_test_properties(dialog.runtime_chosen_with_folder_browser)
 set_property(TEST dialog.runtime_chosen_with_folder_browser PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
 add_executable(tarn_dialog_tests
+  ${TARN_DIALOG_TEST_DIR}/exception_dialog_test.cpp
   ${TARN_DIALOG_TEST_DIR}/missing_runtime_dialog_test.cpp
   ${TARN_DIALOG_TEST_DIR}/dialog_timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/win32/file_lock.cpp

@@ -283,6 +283,28 @@ bool waitForGone(HWND window)
     return false;
 }
 
+struct ChildTexts {
+    std::vector<std::string> visible;
+};
+
+BOOL CALLBACK collectVisibleText(HWND window, LPARAM parameter)
+{
+    if (IsWindowVisible(window)) {
+        reinterpret_cast<ChildTexts*>(parameter)->visible.push_back(windowText(window));
+    }
+    return TRUE;
+}
+
+bool anyContains(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& text : texts) {
+        if (text.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Browse, then Cancel in the folder browser.
 void browseAndCancel(const LauncherProcess& launcher, HWND dialog)
 {
@@ -326,6 +348,10 @@ TEST(RuntimeChosenWithTheFolderBrowser, RunsItAndSavesItForTheUser)
         PostMessageA(GetDlgItem(dialog, kBrowseButton), BM_CLICK, 0, 0);
         HWND browser = waitForOwnedWindow(launcher.id(), dialog, kWindowMilliseconds);
         ASSERT_NE(browser, nullptr) << "Browse showed no folder browser";
+        ChildTexts texts;
+        EnumChildWindows(browser, collectVisibleText, reinterpret_cast<LPARAM>(&texts));
+        EXPECT_TRUE(anyContains(texts.visible, "Browse for JRE folder")) << "the browser's title";
+        EXPECT_FALSE(anyContains(texts.visible, "New Folder")) << "the browser offers to make a folder";
         ProcessHandle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, launcher.id()));
         ASSERT_TRUE(process);
         std::string failure;

@@ -22,12 +22,27 @@ add_test(NAME dialog.no_runtime_found
   COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=Cases/NoRuntimeFound.*
   $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
 tarn_wine_test_properties(dialog.no_runtime_found)
-add_test(NAME dialog.runtime_chosen_with_folder_browser
-  COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=RuntimeChosenWithTheFolderBrowser.*
-  $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
-tarn_wine_test_properties(dialog.runtime_chosen_with_folder_browser)
-# The driver skips nothing by itself; a skip here means no VM was named.
-set_property(TEST dialog.runtime_chosen_with_folder_browser PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+# Wine 8.0's WoW64 mode draws nothing for a 32-bit program here: it gets no
+# device context, so no icon (LoadIcon fails) and no text metrics, and an
+# edit control or tree view that is given a text crashes in gdi32's
+# ScriptString_pSize. The 32-bit tests leave out what needs drawing (the
+# icon, whether texts fit: TARN_TEST_SYSTEM_DRAWS), and the cases that put
+# a folder into the edit control, walk the folder browser's tree or measure
+# the report edit run in the 64-bit build only.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  set(TARN_TEST_SYSTEM_DRAWS 0)
+  set(TARN_DIALOG_IN_PROCESS_FILTER
+    "-Cases/ChosenFolder.*:Cases/ChosenRuntimeSaved.*:ExceptionDialog.ReportShowsADozenFramesOfSeventyCharacters")
+else()
+  set(TARN_TEST_SYSTEM_DRAWS 1)
+  set(TARN_DIALOG_IN_PROCESS_FILTER "*")
+  add_test(NAME dialog.runtime_chosen_with_folder_browser
+    COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=RuntimeChosenWithTheFolderBrowser.*
+    $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
+  tarn_wine_test_properties(dialog.runtime_chosen_with_folder_browser)
+  # The driver skips nothing by itself; a skip here means no VM was named.
+  set_property(TEST dialog.runtime_chosen_with_folder_browser PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endif()
 
 add_executable(tarn_dialog_tests
   ${TARN_DIALOG_TEST_DIR}/exception_dialog_test.cpp
@@ -41,5 +56,7 @@ add_executable(tarn_dialog_tests
 target_include_directories(tarn_dialog_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${TARN_DIALOG_TEST_DIR})
 target_link_libraries(tarn_dialog_tests PRIVATE tarn_core GTest::gtest_main)
 tarn_windows_executable(tarn_dialog_tests)
-add_test(NAME dialog.in_process COMMAND tarn_dialog_tests --gtest_brief=1)
+target_compile_definitions(tarn_dialog_driver PRIVATE TARN_TEST_SYSTEM_DRAWS=${TARN_TEST_SYSTEM_DRAWS})
+target_compile_definitions(tarn_dialog_tests PRIVATE TARN_TEST_SYSTEM_DRAWS=${TARN_TEST_SYSTEM_DRAWS})
+add_test(NAME dialog.in_process COMMAND tarn_dialog_tests --gtest_brief=1 --gtest_filter=${TARN_DIALOG_IN_PROCESS_FILTER})
 tarn_wine_test_properties(dialog.in_process)

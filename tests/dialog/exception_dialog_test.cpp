@@ -21,6 +21,13 @@ std::string text(HWND window)
     return buffer;
 }
 
+std::string className(HWND window)
+{
+    char buffer[64];
+    GetClassNameA(window, buffer, sizeof buffer);
+    return buffer;
+}
+
 struct ChildSearch {
     std::string text;
     HWND found;
@@ -76,15 +83,21 @@ TEST_F(ExceptionDialog, HoldsTheTextsAndButtonsOfTheQuestion)
     EXPECT_EQ(LOWORD(SendMessageA(dialog_, DM_GETDEFID, 0, 0)), IDOK);
 }
 
-TEST_F(ExceptionDialog, ShowsAStackTraceInAScrollingReadOnlyEdit)
+TEST_F(ExceptionDialog, ReportIsAScrollingReadOnlyEdit)
 {
     HWND report = GetDlgItem(dialog_, kReportEdit);
     ASSERT_NE(report, nullptr);
+    EXPECT_EQ(className(report), "Edit");
     const LONG style = GetWindowLongA(report, GWL_STYLE);
     for (LONG wanted : {ES_MULTILINE, ES_READONLY, WS_VSCROLL, WS_HSCROLL}) {
         EXPECT_EQ(style & wanted, wanted) << std::hex << wanted;
     }
-    // A trace of a dozen frames shows at once, each of 70 characters.
+}
+
+TEST_F(ExceptionDialog, ReportShowsADozenFramesOfSeventyCharacters)
+{
+    HWND report = GetDlgItem(dialog_, kReportEdit);
+    ASSERT_NE(report, nullptr);
     RECT client;
     GetClientRect(report, &client);
     HDC context = GetDC(report);
@@ -95,7 +108,6 @@ TEST_F(ExceptionDialog, ShowsAStackTraceInAScrollingReadOnlyEdit)
     ReleaseDC(report, context);
     EXPECT_GE(client.bottom / metrics.tmHeight, 12);
     EXPECT_GE(client.right / metrics.tmAveCharWidth, 70);
-
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "folder_browser.h"
 
+#include <commctrl.h>
+
 #include <cwctype>
 #include <vector>
 
@@ -21,7 +23,9 @@ BOOL CALLBACK matchOwned(HWND window, LPARAM parameter)
     auto* search = reinterpret_cast<OwnedSearch*>(parameter);
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    if (processId == search->processId && GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window)) {
+    // A tooltip of a control is owned by the control's dialog too.
+    if (processId == search->processId && GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
+        className(window) != TOOLTIPS_CLASSA) {
         search->found = window;
         return FALSE;
     }

@@ -113,8 +113,11 @@ TEST(MissingRuntimeDialogWindow, StartsWithItsMessageTheErrorIconAndOkDisabledAn
         char text[256];
         GetDlgItemTextA(window, kMessageText, text, sizeof text);
         EXPECT_STREQ(text, "The text that names the runtime");
-        EXPECT_EQ(SendDlgItemMessageA(window, kErrorIcon, STM_GETICON, 0, 0),
-                  reinterpret_cast<LRESULT>(LoadIconA(nullptr, IDI_ERROR)));
+        if (kSystemDraws) {
+            HICON error = LoadIconA(nullptr, IDI_ERROR);
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(SendDlgItemMessageA(window, kErrorIcon, STM_GETICON, 0, 0), reinterpret_cast<LRESULT>(error));
+        }
         EXPECT_FALSE(okEnabled(window));
         EXPECT_EQ(editText(window), "");
     }, IDCANCEL);

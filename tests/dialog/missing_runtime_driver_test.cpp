@@ -147,7 +147,7 @@ void expectLayout(HWND dialog)
         EXPECT_EQ(hex(actual), hex(wanted));
         RECT wantedRect = units.pixels(control.units);
         // An icon control takes the size of the icon it is given.
-        if (control.id == kErrorIcon) {
+        if (control.id == kErrorIcon && kSystemDraws) {
             wantedRect.right = wantedRect.left + GetSystemMetrics(SM_CXICON);
             wantedRect.bottom = wantedRect.top + GetSystemMetrics(SM_CYICON);
         }
@@ -155,7 +155,7 @@ void expectLayout(HWND dialog)
         // A one-line text is cut off where its control ends.
         const bool oneLineText = control.className == std::string("Static") && control.style == (WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT) &&
                                  control.units.bottom - control.units.top == 8;
-        if (oneLineText) {
+        if (oneLineText && kSystemDraws) {
             const int room = wantedRect.right - wantedRect.left;
             EXPECT_LE(units.textWidth(windowText(children[i])), room) << "\"" << windowText(children[i]) << "\"";
         }
@@ -241,7 +241,9 @@ TEST_P(NoRuntimeFound, DialogSaysWhatIsNeededAndEndsTheLaunchWithoutWriting)
     EXPECT_EQ(windowText(GetDlgItem(dialog, kMessageText)), example.message);
     EXPECT_EQ(windowText(GetDlgItem(dialog, kDownloadLink)), TARN_DOWNLOAD_ADDRESS);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
-    EXPECT_NE(SendMessageA(GetDlgItem(dialog, kErrorIcon), STM_GETICON, 0, 0), 0) << "no icon";
+    if (kSystemDraws) {
+        EXPECT_NE(SendMessageA(GetDlgItem(dialog, kErrorIcon), STM_GETICON, 0, 0), 0) << "no icon";
+    }
 
     closeDialog(dialog, example.closeBy);
     DWORD exitCode = 0;

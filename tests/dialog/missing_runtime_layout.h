@@ -11,6 +11,10 @@
 
 namespace dialog_test {
 
+// False where the system under test cannot draw (see dialog.cmake): the
+// checks of icons and text widths are left out there.
+constexpr bool kSystemDraws = TARN_TEST_SYSTEM_DRAWS != 0;
+
 constexpr const char* kCaption = "JRE Not Found";
 // Popup, caption, system menu, modal frame, set font, fixed system.
 constexpr DWORD kDialogStyle = 0x80C800C8;

@@ -68,6 +68,10 @@ std::string getUserConfigFilePath(const LauncherContext& context, bool createFol
     const char separator = platform::pathSeparator();
     // Folder creation fails for folders that exist already; that is fine.
     std::string path = platform::userConfigRoot();
+    if (createFolders) {
+        // Always there on Windows; a new account elsewhere may not have it yet.
+        platform::createDirectory(path);
+    }
     path += separator;
     path += productFolderName(context.productName);
     if (createFolders) {

@@ -8,7 +8,7 @@
 #                          32-bit launcher (tests/wine/wow64-dlls.sh)
 set -euo pipefail
 
-host_packages=(cmake ninja-build g++ googletest default-jdk-headless)
+host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3)
 windows_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine64 xvfb xauth locales

@@ -34,10 +34,9 @@ foreach(scenario IN LISTS TARN_SCENARIOS)
   if(jdk_runtime AND jdk_named EQUAL -1)
     continue()
   endif()
-  # The Windows launcher asks a missing runtime's question in a dialog that
-  # waits for a user; the dialog's own tests answer it there.
-  file(STRINGS ${scenario} asks_user REGEX "^ASKS_USER=yes")
-  if(WIN32 AND asks_user)
+  # A scenario about what only the host build does.
+  file(STRINGS ${scenario} host_only REGEX "^HOST_ONLY=yes")
+  if(host_only AND WIN32)
     continue()
   endif()
   # A scenario with CASES=(a b ...) is one test per case, named after it.

@@ -33,11 +33,11 @@
 #                    that EXPECTED_RECORD lists; other lines are left out of
 #                    the comparison. A "fault" line of the record (a call
 #                    that a real VM would not survive) fails any scenario.
-#   ASKS_USER        yes: the scenario has no runtime and counts on nobody
-#                    being there to ask (a host build without a terminal);
-#                    the Windows builds, which ask in a dialog, leave it out
 #   CASES            array of case names: the scenario is run once per case
 #                    (one test each), with CASE holding the case's name
+#   HOST_ONLY=yes    the scenario is a test of the host build only (read by
+#                    e2e.cmake: a behaviour that the Windows launcher has
+#                    otherwise, tested there by its own tests)
 #   setup, verify    functions run in the folder before and after the run;
 #                    a non-zero status from verify fails the scenario
 #

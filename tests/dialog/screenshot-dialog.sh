@@ -57,15 +57,19 @@ for _ in $(seq 1 300); do
 done
 [ -n "$window" ] || { echo "no \"$caption\" window within 30 s" >&2; exit 1; }
 
-# The window is mapped before everything in it is painted: take pictures
-# until two in a row agree.
+# The window exists before it is mapped (xwd then fails), and is mapped
+# before everything in it is painted: take pictures until two in a row agree.
 previous=""
+taken=false
 for _ in $(seq 1 50); do
-  xwd -silent -id "$window" >"$work/dialog.xwd"
-  current=$(md5sum <"$work/dialog.xwd")
-  [ "$current" = "$previous" ] && break
-  previous=$current
+  if xwd -silent -id "$window" >"$work/dialog.xwd" 2>/dev/null; then
+    taken=true
+    current=$(md5sum <"$work/dialog.xwd")
+    [ "$current" = "$previous" ] && break
+    previous=$current
+  fi
   sleep 0.1
 done
+$taken || { echo "the \"$caption\" window could not be captured within 5 s" >&2; exit 1; }
 convert "xwd:$work/dialog.xwd" "png:$output"
 echo "wrote $output"

@@ -28,6 +28,12 @@ public:
     const std::string& vmLibraryPath() const { return vmLibraryPath_; }
 
 private:
+    static INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void initialize();
+    // True when the command was the dialog's to handle.
+    bool command(int id);
+    void browse();
+
     int jvmType_;
     std::string jrePath_;
     std::string vmLibraryPath_;

@@ -12,6 +12,8 @@ host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3)
 windows_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine64 xvfb xauth locales
+  # tests/dialog/screenshot-dialog.sh: find the window, dump it, write a PNG
+  x11-utils x11-apps imagemagick
 )
 # Locales that the Windows tests run under: Wine takes the ANSI code page
 # from the locale (1252 for German, 932 for Japanese) and converts the

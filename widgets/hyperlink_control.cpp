@@ -1,11 +1,479 @@
 #include "widgets/hyperlink_control.h"
 
-// Placeholder until the control lands.
+#include <vector>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "widgets/hand_cursor.h"
+#include "widgets/link_alignment.h"
+#include "widgets/link_colours.h"
+
+namespace {
+
+// Where a handled window keeps its HyperlinkControl, so that the shared
+// window procedure finds the object of each window.
+constexpr const char* kObjectProperty = "tarn.HyperlinkControl";
+
+constexpr UINT_PTR kToolId = 1;
+// Mouse messages, from the move to the wheel, are copied to the tooltip,
+// which decides from them when to show itself.
+constexpr UINT kFirstRelayedMessage = WM_MOUSEFIRST;
+constexpr UINT kLastRelayedMessage = 0x20A;
+
+// Static types that draw no text of their own: icon, rectangles and frames,
+// owner-drawn, bitmap, enhanced metafile.
+bool drawsNoText(LONG_PTR style)
+{
+    LONG_PTR type = style & 0xFF;
+    return (type >= 3 && type <= 9) || (type >= 13 && type <= 15);
+}
+
+POINT pointOf(LPARAM lParam)
+{
+    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+// The window's device context for measuring, released with the object.
+class WindowDeviceContext {
+public:
+    explicit WindowDeviceContext(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDeviceContext()
+    {
+        if (dc_ != nullptr) {
+            ReleaseDC(window_, dc_);
+        }
+    }
+    WindowDeviceContext(const WindowDeviceContext&) = delete;
+    WindowDeviceContext& operator=(const WindowDeviceContext&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// One WM_PAINT's BeginPaint and EndPaint.
+class PaintSession {
+public:
+    explicit PaintSession(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintSession() { EndPaint(window_, &paint_); }
+    PaintSession(const PaintSession&) = delete;
+    PaintSession& operator=(const PaintSession&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+// Selects a GDI object into a device context and puts the previous one
+// back with the object.
+class SelectedObject {
+public:
+    SelectedObject(HDC dc, HGDIOBJ object)
+        : dc_(dc), previous_(object != nullptr ? SelectObject(dc, object) : nullptr)
+    {
+    }
+    ~SelectedObject()
+    {
+        if (previous_ != nullptr) {
+            SelectObject(dc_, previous_);
+        }
+    }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace
+
 HyperlinkControl::HyperlinkControl() = default;
-HyperlinkControl::~HyperlinkControl() = default;
-bool HyperlinkControl::attach(HWND) { return false; }
-void HyperlinkControl::initialize() {}
-bool HyperlinkControl::calcLinkRect() { return false; }
-void HyperlinkControl::setLabel(const char*) {}
-void HyperlinkControl::setUrl(const char*) {}
-bool HyperlinkControl::navigate() { return false; }
+
+HyperlinkControl::~HyperlinkControl()
+{
+    // The dialog's window normally goes first and lets go of the object on
+    // its last message; should the object go first, the window gets its own
+    // procedure back instead of one that points at nothing.
+    if (window_ != nullptr && IsWindow(window_)) {
+        if (toolTip_ != nullptr) {
+            DestroyWindow(toolTip_);
+        }
+        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProcedure_));
+        RemovePropA(window_, kObjectProperty);
+    }
+    if (!ownsLinkFont_) {
+        linkFont_.release();
+    }
+}
+
+bool HyperlinkControl::attach(HWND window)
+{
+    if (window == nullptr || window_ != nullptr) {
+        return false;
+    }
+    if (!SetPropA(window, kObjectProperty, this)) {
+        return false;
+    }
+    LONG_PTR previous =
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HyperlinkControl::procedure));
+    if (previous == 0) {
+        RemovePropA(window, kObjectProperty);
+        return false;
+    }
+    previousProcedure_ = reinterpret_cast<WNDPROC>(previous);
+    window_ = window;
+    initialize();
+    return true;
+}
+
+void HyperlinkControl::initialize()
+{
+    if (window_ == nullptr) {
+        return;
+    }
+    char className[8] = {};
+    GetClassNameA(window_, className, sizeof className);
+    if (lstrcmpiA(className, "static") == 0) {
+        // A static control gets mouse input only with SS_NOTIFY.
+        LONG_PTR style = GetWindowLongPtrA(window_, GWL_STYLE);
+        SetWindowLongPtrA(window_, GWL_STYLE, style | SS_NOTIFY);
+        if (drawsNoText(style)) {
+            paintLabel_ = false;
+        }
+    }
+    handCursor_ = widgets::createHandCursor();
+    if (paintLabel_) {
+        createFonts();
+    }
+    createToolTip();
+    if (!label_) {
+        int length = GetWindowTextLengthA(window_);
+        std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+        GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
+        if (text[0] != '\0') {
+            setLabel(text.data());
+        }
+    }
+    calcLinkRect();
+    if (url_) {
+        registerWithToolTip();
+    } else if (label_) {
+        setUrl(label_->c_str());
+    }
+    if (paintLabel_) {
+        widgets::readLinkColours(linkColor_, visitedColor_);
+    }
+}
+
+void HyperlinkControl::createFonts()
+{
+    HWND parent = GetParent(window_);
+    HFONT font = parent != nullptr ? reinterpret_cast<HFONT>(SendMessageA(parent, WM_GETFONT, 0, 0)) : nullptr;
+    if (font == nullptr) {
+        font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    }
+    normalFont_ = font;
+    if (normalFont_ != nullptr && !linkFont_) {
+        LOGFONTA logical{};
+        GetObjectA(normalFont_, sizeof logical, &logical);
+        logical.lfUnderline = TRUE;
+        linkFont_.reset(CreateFontIndirectA(&logical));
+        ownsLinkFont_ = true;
+    }
+}
+
+void HyperlinkControl::createToolTip()
+{
+    // The tooltip class exists once the common controls have registered it.
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    if (toolTip_ != nullptr) {
+        DestroyWindow(toolTip_);
+    }
+    toolTip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, window_, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+void HyperlinkControl::registerWithToolTip()
+{
+    SendMessageA(toolTip_, TTM_ACTIVATE, TRUE, 0);
+    TOOLINFOA tool{};
+    // The size every version of the common controls accepts.
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.uFlags = 0;
+    tool.hwnd = window_;
+    tool.uId = kToolId;
+    tool.rect = linkRect_;
+    tool.hinst = GetModuleHandleA(nullptr);
+    tool.lpszText = const_cast<char*>(url_->c_str());
+    // A new address replaces the old one: one tool per link.
+    SendMessageA(toolTip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageA(toolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+const char* HyperlinkControl::shownText() const
+{
+    if (label_) {
+        return label_->c_str();
+    }
+    return url_ ? url_->c_str() : nullptr;
+}
+
+bool HyperlinkControl::calcLinkRect()
+{
+    if (window_ == nullptr || !IsWindow(window_)) {
+        return false;
+    }
+    const char* text = shownText();
+    if (text == nullptr) {
+        return false;
+    }
+    RECT client{};
+    GetClientRect(window_, &client);
+    linkRect_ = client;
+    if (paintLabel_) {
+        WindowDeviceContext dc(window_);
+        if (dc.get() != nullptr) {
+            SelectedObject font(dc.get(), linkFont_.get());
+            LONG_PTR style = GetWindowLongPtrA(window_, GWL_STYLE);
+            DrawTextA(dc.get(), text, -1, &linkRect_, DT_CALCRECT | DT_WORDBREAK | widgets::linkTextAlignment(style));
+            OffsetRect(&linkRect_, widgets::linkRectShift(style, client.right, linkRect_.right), 0);
+        }
+    }
+    return true;
+}
+
+void HyperlinkControl::setLabel(const char* label)
+{
+    if (label != nullptr) {
+        label_ = label;
+    } else {
+        label_.reset();
+    }
+    calcLinkRect();
+    if (window_ != nullptr) {
+        SetWindowTextA(window_, label);
+        // A shown static control draws its new text itself, in its own
+        // colours; the link's painting has to follow.
+        invalidate();
+    }
+}
+
+void HyperlinkControl::setUrl(const char* url)
+{
+    if (url != nullptr) {
+        url_ = url;
+    } else {
+        url_.reset();
+    }
+    if (!label_) {
+        calcLinkRect();
+    }
+    if (toolTip_ != nullptr && url_) {
+        registerWithToolTip();
+    }
+}
+
+bool HyperlinkControl::navigate()
+{
+    if (!url_) {
+        return false;
+    }
+    HINSTANCE result = ShellExecuteA(nullptr, "open", url_->c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (reinterpret_cast<INT_PTR>(result) <= 32) {
+        return false;
+    }
+    visited_ = true;
+    invalidate();
+    return true;
+}
+
+void HyperlinkControl::invalidate()
+{
+    if (window_ != nullptr) {
+        InvalidateRect(window_, nullptr, TRUE);
+    }
+}
+
+bool HyperlinkControl::isOnLink(POINT point) const
+{
+    return PtInRect(&linkRect_, point) != FALSE;
+}
+
+void HyperlinkControl::paint(HDC dc)
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(window_), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(window_)));
+    if (brush != nullptr) {
+        FillRect(dc, &client, brush);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    COLORREF colour = !IsWindowEnabled(window_) ? GetSysColor(COLOR_GRAYTEXT)
+                      : visited_                ? visitedColor_
+                                                : linkColor_;
+    COLORREF previousColour = SetTextColor(dc, colour);
+    {
+        SelectedObject font(dc, linkFont_ ? linkFont_.get() : normalFont_);
+        if (const char* text = shownText()) {
+            RECT area = linkRect_;
+            UINT alignment = widgets::linkTextAlignment(GetWindowLongPtrA(window_, GWL_STYLE));
+            DrawTextA(dc, text, -1, &area, DT_WORDBREAK | alignment);
+        }
+        if (GetFocus() == window_) {
+            DrawFocusRect(dc, &linkRect_);
+        }
+    }
+    SetTextColor(dc, previousColour);
+}
+
+void HyperlinkControl::paintMessage(UINT message, WPARAM wParam)
+{
+    if (wParam != 0) {
+        paint(reinterpret_cast<HDC>(wParam));
+    } else if (message == WM_PAINT) {
+        PaintSession session(window_);
+        paint(session.get());
+    }
+}
+
+LRESULT HyperlinkControl::passOn(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (previousProcedure_ == nullptr) {
+        return DefWindowProcA(window_, message, wParam, lParam);
+    }
+    return CallWindowProcA(previousProcedure_, window_, message, wParam, lParam);
+}
+
+LRESULT HyperlinkControl::detach(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = window_;
+    WNDPROC previous = previousProcedure_;
+    if (previous != nullptr) {
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    }
+    RemovePropA(window, kObjectProperty);
+    window_ = nullptr;
+    previousProcedure_ = nullptr;
+    if (previous == nullptr) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    return CallWindowProcA(previous, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK HyperlinkControl::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* control = static_cast<HyperlinkControl*>(GetPropA(window, kObjectProperty));
+    if (control == nullptr) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    return control->handle(message, wParam, lParam);
+}
+
+LRESULT HyperlinkControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        // Reached only by a window made with this procedure as its own; an
+        // attached control was initialised by `attach`.
+        initialize();
+        return 0;
+    case WM_DESTROY:
+        if (toolTip_ != nullptr) {
+            DestroyWindow(toolTip_);
+            toolTip_ = nullptr;
+        }
+        return passOn(message, wParam, lParam);
+    case WM_NCDESTROY:
+        return detach(message, wParam, lParam);
+    default:
+        break;
+    }
+
+    if (message >= kFirstRelayedMessage && message <= kLastRelayedMessage && toolTip_ != nullptr) {
+        MSG relayed{window_, message, wParam, lParam, 0, POINT{0, 0}};
+        SendMessageA(toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    }
+
+    switch (message) {
+    case WM_ERASEBKGND:
+        // Painting fills the background itself.
+        return 1;
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+        if (!paintLabel_) {
+            return passOn(message, wParam, lParam);
+        }
+        paintMessage(message, wParam);
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        // The focus rectangle is drawn or taken away.
+        invalidate();
+        return paintLabel_ ? 0 : passOn(message, wParam, lParam);
+    case WM_MOUSEMOVE:
+        if (url_ && isOnLink(pointOf(lParam))) {
+            SetCursor(handCursor_.get());
+            return 0;
+        }
+        return passOn(message, wParam, lParam);
+    case WM_MOUSELEAVE:
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (isOnLink(pointOf(lParam))) {
+            SetFocus(window_);
+            SetCapture(window_);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (GetCapture() == window_) {
+            ReleaseCapture();
+            if (isOnLink(pointOf(lParam))) {
+                navigate();
+            }
+        }
+        return 0;
+    case WM_CHAR:
+        if (wParam == '\r' || wParam == ' ') {
+            navigate();
+        }
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS;
+    case WM_SETCURSOR: {
+        POINT cursor{};
+        if (url_ && GetCursorPos(&cursor) && ScreenToClient(window_, &cursor) && isOnLink(cursor)) {
+            return 1;
+        }
+        return passOn(message, wParam, lParam);
+    }
+    case WM_ENABLE:
+        invalidate();
+        UpdateWindow(window_);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(normalFont_);
+    case WM_SETFONT:
+        normalFont_ = reinterpret_cast<HFONT>(wParam);
+        if (lParam != 0) {
+            invalidate();
+            UpdateWindow(window_);
+        }
+        return 0;
+    case WM_UPDATEUISTATE:
+        return 0;
+    case WM_SIZE:
+        calcLinkRect();
+        invalidate();
+        return 0;
+    default:
+        return passOn(message, wParam, lParam);
+    }
+}

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/win32/windows_api.h"
+#include "widgets/gdi_handles.h"
 
 class HyperlinkControl {
 public:
@@ -17,7 +20,8 @@ public:
 
     // Replaces the control's window procedure (keeping the previous one) and
     // runs `initialize`. False when the procedure cannot be replaced; the
-    // control then stays an ordinary static text.
+    // control then stays an ordinary static text. An object handles one
+    // window: false also while it is attached to another.
     bool attach(HWND window);
     void initialize();
     // Recomputes the rectangle of the text; false when the window is gone or
@@ -33,11 +37,43 @@ public:
     COLORREF linkColor() const { return linkColor_; }
     COLORREF visitedColor() const { return visitedColor_; }
     bool visited() const { return visited_; }
+    bool paintLabel() const { return paintLabel_; }
+    HWND window() const { return window_; }
+    HWND toolTip() const { return toolTip_; }
+    HCURSOR handCursor() const { return handCursor_.get(); }
+    HFONT linkFont() const { return linkFont_.get(); }
+    HFONT normalFont() const { return normalFont_; }
+    const std::optional<std::string>& label() const { return label_; }
+    const std::optional<std::string>& url() const { return url_; }
 
 private:
-    // (members as the implementation needs them)
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT passOn(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT detach(UINT message, WPARAM wParam, LPARAM lParam);
+    void paint(HDC dc);
+    void paintMessage(UINT message, WPARAM wParam);
+    void registerWithToolTip();
+    void createFonts();
+    void createToolTip();
+    void invalidate();
+    bool isOnLink(POINT point) const;
+    // The text that is painted and measured: the label, else the address.
+    const char* shownText() const;
+
+    HWND window_ = nullptr;
+    WNDPROC previousProcedure_ = nullptr;
+    std::optional<std::string> label_;
+    std::optional<std::string> url_;
+    widgets::ScopedCursor handCursor_;
+    // Deleted here only when `ownsLinkFont_` says it was made here.
+    widgets::ScopedFont linkFont_;
+    HFONT normalFont_ = nullptr;
     RECT linkRect_{};
+    HWND toolTip_ = nullptr;
     COLORREF linkColor_ = RGB(0, 0, 255);
     COLORREF visitedColor_ = RGB(128, 0, 128);
+    bool paintLabel_ = true;
     bool visited_ = false;
+    bool ownsLinkFont_ = false;
 };

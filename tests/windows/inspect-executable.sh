@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built launcher as a file, without running it: PE machine,
-# console subsystem, only system DLLs imported, and the string table and
-# manifest among its resources.
+# console subsystem, only system DLLs imported, and the string table,
+# manifest and dialogs among its resources.
 #
 #   inspect-executable.sh OBJDUMP OBJCOPY EXE EXPECTED_MACHINE
 #   (EXPECTED_MACHINE: i386 or x86-64)
@@ -38,6 +38,7 @@ for ((i = named; i < named + numbered; i++)); do
 done
 [[ " ${types[*]} " == *" 6 "* ]] || fail "no string table (types: ${types[*]})"
 [[ " ${types[*]} " == *" 24 "* ]] || fail "no manifest (types: ${types[*]})"
+[[ " ${types[*]} " == *" 5 "* ]] || fail "no dialogs (types: ${types[*]})"
 
 hex=$(od -An -v -t x1 "$work/rsrc" | tr -d ' \n')
 utf16_hex=$(printf '%s' "Main class was not specified in INI file." | iconv -f ASCII -t UTF-16LE | od -An -v -t x1 | tr -d ' \n')

@@ -40,4 +40,7 @@ rm -rf "$WINEPREFIX"
 "$WINESERVER" -w
 "$WINESERVER" -p </dev/null >/dev/null 2>&1
 "$WINELOADER" cmd /c exit </dev/null >/dev/null 2>&1
+# The run's X server has no window manager: Wine draws the frames itself,
+# and does not wait in vain for one to confirm that a closed dialog is gone.
+"$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
 echo "prefix ready"

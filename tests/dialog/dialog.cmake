@@ -1,0 +1,62 @@
+# The missing-runtime dialog as real windows under Wine: a driver that runs
+# the launcher as its own process and works its dialog from outside, and the
+# dialog object shown in-process where a case needs to choose a folder
+# without the folder browser.
+set(TARN_DIALOG_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+add_executable(tarn_dialog_driver
+  ${TARN_DIALOG_TEST_DIR}/missing_runtime_driver_test.cpp
+  ${TARN_DIALOG_TEST_DIR}/folder_browser.cpp
+  ${TARN_DIALOG_TEST_DIR}/launcher_process.cpp
+  ${TARN_DIALOG_TEST_DIR}/missing_runtime_layout.cpp
+  ${TARN_DIALOG_TEST_DIR}/remote_tree_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/scoped_environment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
+)
+target_include_directories(tarn_dialog_driver PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${TARN_DIALOG_TEST_DIR})
+target_link_libraries(tarn_dialog_driver PRIVATE tarn_platform GTest::gtest user32 gdi32 comctl32)
+tarn_link_static(tarn_dialog_driver)
+
+# add_test puts the emulator in front of the driver by itself.
+add_test(NAME dialog.no_runtime_found
+  COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=Cases/NoRuntimeFound.*
+  $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
+tarn_wine_test_properties(dialog.no_runtime_found)
+# Wine 8.0's WoW64 mode draws nothing for a 32-bit program here: it gets no
+# device context, so no icon (LoadIcon fails) and no text metrics, and an
+# edit control or tree view that is given a text crashes in gdi32's
+# ScriptString_pSize. The 32-bit tests leave out what needs drawing (the
+# icon, whether texts fit: TARN_TEST_SYSTEM_DRAWS), and the cases that put
+# a folder into the edit control, walk the folder browser's tree or measure
+# the report edit run in the 64-bit build only.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  set(TARN_TEST_SYSTEM_DRAWS 0)
+  set(TARN_DIALOG_IN_PROCESS_FILTER
+    "-Cases/ChosenFolder.*:Cases/ChosenRuntimeSaved.*:ExceptionDialog.ReportShowsADozenFramesOfSeventyCharacters")
+else()
+  set(TARN_TEST_SYSTEM_DRAWS 1)
+  set(TARN_DIALOG_IN_PROCESS_FILTER "*")
+  add_test(NAME dialog.runtime_chosen_with_folder_browser
+    COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=RuntimeChosenWithTheFolderBrowser.*
+    $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
+  tarn_wine_test_properties(dialog.runtime_chosen_with_folder_browser)
+  # The driver skips nothing by itself; a skip here means no VM was named.
+  set_property(TEST dialog.runtime_chosen_with_folder_browser PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endif()
+
+add_executable(tarn_dialog_tests
+  ${TARN_DIALOG_TEST_DIR}/exception_dialog_test.cpp
+  ${TARN_DIALOG_TEST_DIR}/missing_runtime_dialog_test.cpp
+  ${TARN_DIALOG_TEST_DIR}/dialog_timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/win32/file_lock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/scoped_environment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
+  ${TARN_RESOURCES}
+)
+target_include_directories(tarn_dialog_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${TARN_DIALOG_TEST_DIR})
+target_link_libraries(tarn_dialog_tests PRIVATE tarn_core GTest::gtest_main)
+tarn_windows_executable(tarn_dialog_tests)
+target_compile_definitions(tarn_dialog_driver PRIVATE TARN_TEST_SYSTEM_DRAWS=${TARN_TEST_SYSTEM_DRAWS})
+target_compile_definitions(tarn_dialog_tests PRIVATE TARN_TEST_SYSTEM_DRAWS=${TARN_TEST_SYSTEM_DRAWS})
+add_test(NAME dialog.in_process COMMAND tarn_dialog_tests --gtest_brief=1 --gtest_filter=${TARN_DIALOG_IN_PROCESS_FILTER})
+tarn_wine_test_properties(dialog.in_process)

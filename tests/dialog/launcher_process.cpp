@@ -1,0 +1,113 @@
+#include "launcher_process.h"
+
+#include <vector>
+
+namespace dialog_test {
+
+namespace {
+
+struct WindowSearch {
+    DWORD processId;
+    std::string caption;
+    HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId == search->processId && IsWindowVisible(window) && windowText(window) == search->caption) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A window that does not answer within this time counts as gone.
+constexpr UINT kAnswerMilliseconds = 5000;
+
+}  // namespace
+
+LauncherProcess::~LauncherProcess()
+{
+    if (process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.get(), 1);
+        WaitForSingleObject(process_.get(), kAnswerMilliseconds);
+    }
+}
+
+bool LauncherProcess::start(const std::string& executable, const std::string& folder)
+{
+    std::string commandLine = "\"" + executable + "\"";
+    std::vector<char> writable(commandLine.begin(), commandLine.end());
+    writable.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION information{};
+    if (!CreateProcessA(executable.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &information)) {
+        return false;
+    }
+    CloseHandle(information.hThread);
+    process_.reset(information.hProcess);
+    id_ = information.dwProcessId;
+    return true;
+}
+
+HWND LauncherProcess::waitForWindow(const std::string& caption, DWORD milliseconds) const
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        WindowSearch search{id_, caption, nullptr};
+        EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr) {
+            return search.found;
+        }
+        if (GetTickCount() - start >= milliseconds) {
+            return nullptr;
+        }
+        // Looks again a little later, or at once when the process has ended.
+        if (WaitForSingleObject(process_.get(), 20) == WAIT_OBJECT_0) {
+            return nullptr;
+        }
+    }
+}
+
+bool LauncherProcess::waitForExit(DWORD milliseconds, DWORD& exitCode) const
+{
+    return WaitForSingleObject(process_.get(), milliseconds) == WAIT_OBJECT_0 &&
+           GetExitCodeProcess(process_.get(), &exitCode);
+}
+
+std::string windowText(HWND window)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &length)) {
+        return "<no answer>";
+    }
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                             kAnswerMilliseconds, &copied)) {
+        return "<no answer>";
+    }
+    text.resize(copied);
+    return text;
+}
+
+std::string className(HWND window)
+{
+    char name[256];
+    int length = GetClassNameA(window, name, sizeof name);
+    return std::string(name, length > 0 ? length : 0);
+}
+
+std::string windowsPath(const std::string& path)
+{
+    char full[MAX_PATH];
+    DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return length > 0 && length < sizeof full ? std::string(full, length) : path;
+}
+
+}  // namespace dialog_test

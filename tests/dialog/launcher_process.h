@@ -1,0 +1,55 @@
+// The launcher as a user starts it: a separate process whose windows a test
+// finds from outside and whose end it waits for.
+#pragma once
+
+#include <string>
+
+#include "platform/scoped_handle.h"
+#include "platform/win32/windows_api.h"
+
+namespace dialog_test {
+
+struct ProcessHandleTraits {
+    using Handle = HANDLE;
+    static Handle invalid() noexcept { return nullptr; }
+    static void close(Handle handle) noexcept { CloseHandle(handle); }
+};
+using ProcessHandle = platform::ScopedHandle<ProcessHandleTraits>;
+
+class LauncherProcess {
+public:
+    LauncherProcess() = default;
+    // A launcher still running when the test ends is ended, so that a failed
+    // case leaves no window behind for the next one.
+    ~LauncherProcess();
+    LauncherProcess(const LauncherProcess&) = delete;
+    LauncherProcess& operator=(const LauncherProcess&) = delete;
+
+    // Starts `executable` in `folder` with this process's environment.
+    bool start(const std::string& executable, const std::string& folder);
+
+    // The process's visible top-level window with `caption`; null when none
+    // appears within `milliseconds` or the process ends first.
+    HWND waitForWindow(const std::string& caption, DWORD milliseconds) const;
+
+    // True, with the exit code, when the process ends within `milliseconds`.
+    bool waitForExit(DWORD milliseconds, DWORD& exitCode) const;
+
+    DWORD id() const { return id_; }
+    HANDLE handle() const { return process_.get(); }
+
+private:
+    ProcessHandle process_;
+    DWORD id_ = 0;
+};
+
+// The window's text read through the window itself, which works for the
+// controls of another process too.
+std::string windowText(HWND window);
+
+std::string className(HWND window);
+
+// The full Windows spelling of `path` (a Linux path becomes one on Z:).
+std::string windowsPath(const std::string& path);
+
+}  // namespace dialog_test

@@ -293,6 +293,18 @@ class ModeAndMeeting(unittest.TestCase):
         self.assertEqual(independent.wait(TIMEOUT), 0)
         self.assertEqual(product.calls(), [])
 
+    def test_a_service_never_runs_as_a_single_instance(self):
+        product = Product(self, configuration("SecondaryReturnsCode"))
+        product.start_primary()
+        # The same launcher file, now configured as a service: were it a
+        # second start, it would hand "4" over and end with 4 at once.
+        with open(product.file("tool.ini"), "wb") as f:
+            f.write(configuration("SecondaryReturnsCode", application_type="service"))
+        service = product.start("4")
+        self.assertEqual(product.stop_primary(), (0, ""))
+        self.assertNotEqual(service.wait(TIMEOUT), 4)
+        self.assertEqual(product.calls(), [])
+
     def test_copies_in_different_folders_never_meet(self):
         runtime_folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, runtime_folder, True)

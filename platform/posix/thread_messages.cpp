@@ -106,15 +106,6 @@ bool receive(ThreadMessage& message, int flags)
     }
 }
 
-std::uint32_t nameHash(const std::string& name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char byte : name) {
-        hash = (hash ^ byte) * 16777619u;
-    }
-    return hash;
-}
-
 }  // namespace
 
 std::uint32_t currentThreadId()
@@ -124,7 +115,7 @@ std::uint32_t currentThreadId()
 
 std::uint32_t registerMessage(const std::string& name)
 {
-    return kFirstRegistered + nameHash(name) % kRegisteredCount;
+    return kFirstRegistered + static_cast<std::uint32_t>(posix::nameHash(name) % kRegisteredCount);
 }
 
 bool createMessageQueue()

@@ -33,16 +33,16 @@ std::string findFolder()
     return isPrivateFolderOfUser(folder) ? folder : std::string();
 }
 
-std::uint64_t fnv1a(const std::string& text)
+}  // namespace
+
+std::uint64_t nameHash(const std::string& name)
 {
     std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char byte : text) {
+    for (unsigned char byte : name) {
         hash = (hash ^ byte) * 0x100000001b3ull;
     }
     return hash;
 }
-
-}  // namespace
 
 const std::string& userRuntimeFolder()
 {
@@ -58,7 +58,7 @@ std::string fileNameFor(const std::string& name)
         return name;
     }
     char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(name)));
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(nameHash(name)));
     return name.substr(0, kLongest - 17) + "-" + hash;
 }
 

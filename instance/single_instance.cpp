@@ -17,19 +17,16 @@
 
 namespace {
 
-bool singleInstanceRequested(const std::string& configPath, LauncherContext& context)
+// Read from the file beside the launcher alone, before the embedded
+// configuration is unlocked. Exact values: a service never runs as a single
+// instance, and only a lower-case "yes" asks for it.
+bool singleInstanceRequested(const std::string& configPath)
 {
-    // The embedded configuration counts here as everywhere, and its key is
-    // in the file.
-    context.upgradeCode = readProfileValue(configPath, ansi(names::kProductInformation), ansi(names::kUpgradeCode));
-    const ConfigSource source = makeConfigSource(configPath, context);
     const std::string application = ansi(names::kApplication);
-    // Exact values: a service never runs as a single instance, and only a
-    // lower-case "yes" asks for it.
-    if (lookupValue(source, application, ansi(names::kApplicationType)) == "service") {
+    if (readProfileValue(configPath, application, ansi(names::kApplicationType)) == "service") {
         return false;
     }
-    return lookupValue(source, application, ansi(names::kSingleInstance)) == "yes";
+    return readProfileValue(configPath, application, ansi(names::kSingleInstance)) == "yes";
 }
 
 void leaveSingleInstanceMode(LauncherContext& context)
@@ -141,7 +138,7 @@ bool setUpSingleInstance(LauncherContext& context)
     if (!getConfigFilePath(context, configPath)) {
         return false;
     }
-    if (!singleInstanceRequested(configPath, context)) {
+    if (!singleInstanceRequested(configPath)) {
         return true;
     }
     context.singleInstance = true;

@@ -179,3 +179,42 @@ StringList manifestClassPath(const std::string& manifest)
     }
     return paths;
 }
+
+StringList manifestClassPathAsArchived(const std::string& manifest)
+{
+    const std::string attribute = "Class-Path: ";
+    StringList pieces;
+    auto take = [&](const std::string& line) {
+        if (line.compare(0, attribute.size(), attribute) == 0) {
+            for (std::string& piece : splitText(line.substr(attribute.size()), " ")) {
+                if (!piece.empty()) {
+                    pieces.push_back(std::move(piece));
+                }
+            }
+        }
+    };
+    // A line with continuations is taken once more, joined, when it ends.
+    std::string joined;
+    bool continued = false;
+    std::size_t at = 0;
+    while (at < manifest.size()) {
+        std::size_t end = manifest.find_first_of("\r\n", at);
+        std::string line = manifest.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? manifest.size() : end + (manifest.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        take(line);
+        if (!line.empty() && line[0] == ' ') {
+            joined.append(line, 1, std::string::npos);
+            continued = true;
+            continue;
+        }
+        if (continued) {
+            take(joined);
+        }
+        joined = line;
+        continued = false;
+    }
+    if (continued) {
+        take(joined);
+    }
+    return pieces;
+}

@@ -23,3 +23,10 @@ bool readJarManifest(const std::string& jarPath, std::string& manifest);
 // "file:" URL is reduced to its path, and pieces with another URL scheme are
 // left out.
 StringList manifestClassPath(const std::string& manifest);
+
+// The pieces that the VM's class-data archive code may read from the same
+// manifest, which follows rules of its own: every line anywhere in the file
+// that starts with exactly "Class-Path: ", split at spaces, the pieces raw
+// (not decoded), each line taken both as it stands and with its
+// continuation lines joined. A superset, for checks that must not miss one.
+StringList manifestClassPathAsArchived(const std::string& manifest);

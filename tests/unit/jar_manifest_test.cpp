@@ -233,4 +233,24 @@ INSTANTIATE_TEST_SUITE_P(
         ClassPathCase{"none", "Manifest-Version: 1.0\r\nMain-Class: M\r\n\r\n", {}}),
     [](const testing::TestParamInfo<ClassPathCase>& info) { return std::string(info.param.name); });
 
+// The archive code's reading: any section, exact name, raw pieces, lines both
+// as they stand and joined; what it may see must be among these.
+TEST(JarManifestClassPathAsArchived, IsASupersetOfWhatTheVmReads)
+{
+    struct Case {
+        std::string manifest;
+        StringList pieces;
+    } cases[] = {
+        {"Manifest-Version: 1.0\r\n\r\nName: a/\r\nClass-Path: classes/\r\n", {"classes/"}},
+        {"Class-Path: my%20classes/\n", {"my%20classes/"}},
+        {"Class-Path: lib/a\n b.jar\n", {"lib/a", "lib/ab.jar"}},
+        {"Class-Path: a/\nclass-path: b/\nClass-Path:c/\nClass-Path: d/ e/\n", {"a/", "d/", "e/"}},
+        {"Class-Path: last-line-without-its-end/", {"last-line-without-its-end/"}},
+        {"Main-Class: M\n", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(manifestClassPathAsArchived(c.manifest), c.pieces) << c.manifest;
+    }
+}
+
 }  // namespace

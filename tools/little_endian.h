@@ -5,18 +5,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/portable/little_endian.h"
+
 namespace packer {
 
 using Bytes = std::vector<std::uint8_t>;
 
 inline std::uint16_t read16(const Bytes& bytes, std::size_t offset)
 {
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+    return platform::portable::little16(bytes.data() + offset);
 }
 
 inline std::uint32_t read32(const Bytes& bytes, std::size_t offset)
 {
-    return read16(bytes, offset) | static_cast<std::uint32_t>(read16(bytes, offset + 2)) << 16;
+    return platform::portable::little32(bytes.data() + offset);
 }
 
 inline void write16(Bytes& bytes, std::size_t offset, std::uint16_t value)

@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/portable/little_endian.h"
+
 namespace {
 
 using Offset = std::uint64_t;
@@ -35,20 +37,9 @@ constexpr std::uint16_t kDeflated = 8;
 
 constexpr std::size_t kInflateChunk = 16 * 1024;
 
-std::uint16_t little16(const unsigned char* bytes)
-{
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::uint32_t little32(const unsigned char* bytes)
-{
-    return static_cast<std::uint32_t>(little16(bytes)) | static_cast<std::uint32_t>(little16(bytes + 2)) << 16;
-}
-
-std::uint64_t little64(const unsigned char* bytes)
-{
-    return static_cast<std::uint64_t>(little32(bytes)) | static_cast<std::uint64_t>(little32(bytes + 4)) << 32;
-}
+using platform::portable::little16;
+using platform::portable::little32;
+using platform::portable::little64;
 
 // `offset` + `count` when that stays within `limit`, without overflow.
 bool addWithin(Offset offset, Offset count, Offset limit, Offset& sum)

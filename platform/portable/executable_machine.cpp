@@ -1,5 +1,7 @@
 #include "platform/portable/executable_machine.h"
 
+#include "platform/portable/little_endian.h"
+
 namespace platform::portable {
 
 namespace {
@@ -19,20 +21,9 @@ constexpr std::uint8_t kElfClass64 = 2;
 constexpr std::uint8_t kElfDataLittle = 1;
 constexpr std::uint8_t kElfDataBig = 2;
 
-std::uint16_t little16(const std::uint8_t* at)
-{
-    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
-}
-
 std::uint16_t big16(const std::uint8_t* at)
 {
     return static_cast<std::uint16_t>((at[0] << 8) | at[1]);
-}
-
-std::uint32_t little32(const std::uint8_t* at)
-{
-    return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
-           (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
 ExecutableMachine peMachine(const std::uint8_t* bytes, std::size_t size)

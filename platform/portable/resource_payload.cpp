@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/portable/little_endian.h"
+
 namespace platform::portable {
 
 namespace {
@@ -21,16 +23,6 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
     put16(out, static_cast<std::uint16_t>(value));
     put16(out, static_cast<std::uint16_t>(value >> 16));
-}
-
-std::uint16_t get16(const std::uint8_t* bytes)
-{
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::uint32_t get32(const std::uint8_t* bytes)
-{
-    return get16(bytes) | static_cast<std::uint32_t>(get16(bytes + 2)) << 16;
 }
 
 }  // namespace
@@ -55,11 +47,11 @@ std::vector<std::uint8_t> serializePayload(const std::vector<PayloadEntry>& entr
 bool parsePayloadTrailer(const std::uint8_t* bytes, std::uint64_t fileSize, PayloadTrailer& trailer)
 {
     if (fileSize < kPayloadTrailerSize || std::memcmp(bytes + 8, kMagic, sizeof kMagic) != 0 ||
-        get16(bytes + 6) != kVersion) {
+        little16(bytes + 6) != kVersion) {
         return false;
     }
-    std::uint32_t entriesSize = get32(bytes);
-    std::uint16_t entryCount = get16(bytes + 4);
+    std::uint32_t entriesSize = little32(bytes);
+    std::uint16_t entryCount = little16(bytes + 4);
     // Every entry has at least its header, so a count that cannot fit is bogus
     // before anything is read.
     if (entriesSize > fileSize - kPayloadTrailerSize ||
@@ -81,9 +73,9 @@ bool parsePayloadEntries(const std::uint8_t* bytes, const PayloadTrailer& traile
         if (end - offset < kEntryHeaderSize) {
             return false;
         }
-        std::uint16_t id = get16(bytes + offset);
-        std::uint16_t reserved = get16(bytes + offset + 2);
-        std::uint32_t size = get32(bytes + offset + 4);
+        std::uint16_t id = little16(bytes + offset);
+        std::uint16_t reserved = little16(bytes + offset + 2);
+        std::uint32_t size = little32(bytes + offset + 4);
         offset += kEntryHeaderSize;
         if (reserved != 0 || size > end - offset) {
             return false;

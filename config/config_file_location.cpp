@@ -1,6 +1,7 @@
 #include "config/config_file_location.h"
 
 #include "launch/launcher_context.h"
+#include "launch/string_list.h"
 #include "launch/messages.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -99,11 +100,34 @@ std::string getUserConfigFilePath(const LauncherContext& context, bool createFol
 
 std::string getUserCacheFolder(const LauncherContext& context, bool createFolders)
 {
-    std::string root = platform::userCacheRoot();
-    if (root.empty()) {
+    std::string path = platform::userCacheRoot();
+    if (path.empty()) {
         return std::string();
     }
-    return productFolderUnder(root, context, createFolders);
+    // Unlike the per-user file's, a folder without a name is left out: a
+    // product without name and code keeps its caches in a folder named
+    // after the launcher, not loose in the user's cache folder.
+    StringList names;
+    for (const std::string& name : {productFolderName(context.productName), context.productCode}) {
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+    }
+    std::string launcherPath;
+    if (names.empty() && getModulePath(launcherPath)) {
+        names.push_back(launcherBaseName(launcherPath));
+    }
+    if (createFolders) {
+        platform::createDirectory(path);
+    }
+    for (const std::string& name : names) {
+        path += platform::pathSeparator();
+        path += name;
+        if (createFolders) {
+            platform::createDirectory(path);
+        }
+    }
+    return path;
 }
 
 bool isNtPlatform()

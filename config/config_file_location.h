@@ -24,9 +24,11 @@ std::string userConfigFileName(const std::string& launcherPath);
 // The launcher's file name without its extension.
 std::string launcherBaseName(const std::string& launcherPath);
 
-// The product's folder of per-user caches (under the user's cache folder,
-// named as the per-user file's folders are), created with its parents
-// when `createFolders` is set. Empty when the user has no cache folder.
+// The product's folder of per-user caches: under the user's cache folder,
+// the product's name and code as the per-user file's folders are named,
+// leaving out an empty one (the launcher's name when both are), created
+// with its parents when `createFolders` is set. Empty when the user has no
+// cache folder.
 std::string getUserCacheFolder(const LauncherContext& context, bool createFolders);
 
 // The product name without the characters that folder names cannot hold.

@@ -1,5 +1,7 @@
 #include "config/config_file_location.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "launch/launcher_context.h"
@@ -11,7 +13,8 @@
 
 namespace {
 
-std::string joined(std::initializer_list<std::string> parts)
+template <typename Parts>
+std::string joined(const Parts& parts)
 {
     std::string path;
     bool first = true;
@@ -23,6 +26,11 @@ std::string joined(std::initializer_list<std::string> parts)
         first = false;
     }
     return path;
+}
+
+std::string joined(std::initializer_list<std::string> parts)
+{
+    return joined<std::initializer_list<std::string>>(parts);
 }
 
 std::string executableFileName()
@@ -121,6 +129,56 @@ TEST(GetUserConfigFilePathWithoutRoot, StartsAtTheSeparator)
     context.productCode = "C";
     std::string expectedStart = joined({"", "P", "C", ""});
     EXPECT_EQ(getUserConfigFilePath(context, false).rfind(expectedStart, 0), 0u);
+}
+
+// The cache folder as both builds' variables name it, set for the test.
+struct UserCacheRoot {
+    explicit UserCacheRoot(const std::optional<std::string>& root)
+        : localAppData("LOCALAPPDATA", root), xdg("XDG_CACHE_HOME", root)
+    {
+        if (!root) {
+            home.emplace("HOME", std::nullopt);
+        }
+    }
+    ScopedEnvironmentVariable localAppData;
+    ScopedEnvironmentVariable xdg;
+    std::optional<ScopedEnvironmentVariable> home;
+};
+
+TEST(GetUserCacheFolder, NamesTheProductsFoldersLeavingOutEmptyOnes)
+{
+    TempFolder root;
+    UserCacheRoot environment(root.path());
+    std::string launcherName = executableFileName().substr(0, executableFileName().rfind('.'));
+    struct Case {
+        const char* productName;
+        const char* productCode;
+        std::vector<std::string> folders;
+    } cases[] = {
+        {"A/B:C", "{X}", {"ABC", "{X}"}},
+        {"", "{X}", {"{X}"}},
+        {"P", "", {"P"}},
+        {":", "", {launcherName}},
+    };
+    for (const Case& c : cases) {
+        LauncherContext context;
+        context.productName = c.productName;
+        context.productCode = c.productCode;
+        std::vector<std::string> parts{root.path()};
+        parts.insert(parts.end(), c.folders.begin(), c.folders.end());
+        EXPECT_EQ(getUserCacheFolder(context, false), joined(parts)) << c.productName << c.productCode;
+        EXPECT_FALSE(platform::findFirstMatches(joined(parts))) << "folders are created only when asked";
+        EXPECT_EQ(getUserCacheFolder(context, true), joined(parts));
+        EXPECT_EQ(platform::pathType(joined(parts)), platform::PathType::folder);
+    }
+}
+
+TEST(GetUserCacheFolder, IsEmptyWithoutACacheFolder)
+{
+    UserCacheRoot environment(std::nullopt);
+    LauncherContext context;
+    context.productName = "P";
+    EXPECT_EQ(getUserCacheFolder(context, true), "");
 }
 
 TEST(GetConfigFilePath, NamesTheIniBesideTheLauncher)

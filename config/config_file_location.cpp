@@ -15,6 +15,29 @@ constexpr std::size_t kMaxPath = 260;
 // Characters that a folder name cannot hold.
 constexpr char kFolderNameForbidden[] = "\\?\"|><:/*";
 
+// `root`, then the product's name, then its code. Folder creation fails for
+// folders that exist already; that is fine.
+std::string productFolderUnder(const std::string& root, const LauncherContext& context, bool createFolders)
+{
+    const char separator = platform::pathSeparator();
+    std::string path = root;
+    if (createFolders) {
+        // Always there on Windows; a new account elsewhere may not have it yet.
+        platform::createDirectory(path);
+    }
+    path += separator;
+    path += productFolderName(context.productName);
+    if (createFolders) {
+        platform::createDirectory(path);
+    }
+    path += separator;
+    path += context.productCode;
+    if (createFolders) {
+        platform::createDirectory(path);
+    }
+    return path;
+}
+
 }  // namespace
 
 bool getModulePath(std::string& path)
@@ -37,7 +60,7 @@ bool getConfigFilePath(const LauncherContext&, std::string& path)
     return platform::configFilePathBeside(launcherPath, path);
 }
 
-std::string userConfigFileName(const std::string& launcherPath)
+std::string launcherBaseName(const std::string& launcherPath)
 {
     std::string::size_type separator = launcherPath.rfind(platform::pathSeparator());
     std::string name = (separator == std::string::npos) ? launcherPath : launcherPath.substr(separator + 1);
@@ -45,7 +68,12 @@ std::string userConfigFileName(const std::string& launcherPath)
     if (dot != std::string::npos) {
         name.erase(dot);
     }
-    return name + ".ini";
+    return name;
+}
+
+std::string userConfigFileName(const std::string& launcherPath)
+{
+    return launcherBaseName(launcherPath) + ".ini";
 }
 
 std::string productFolderName(const std::string& productName)
@@ -65,26 +93,17 @@ std::string getUserConfigFilePath(const LauncherContext& context, bool createFol
     if (!getModulePath(launcherPath)) {
         return std::string();
     }
-    const char separator = platform::pathSeparator();
-    // Folder creation fails for folders that exist already; that is fine.
-    std::string path = platform::userConfigRoot();
-    if (createFolders) {
-        // Always there on Windows; a new account elsewhere may not have it yet.
-        platform::createDirectory(path);
+    return productFolderUnder(platform::userConfigRoot(), context, createFolders) + platform::pathSeparator() +
+           userConfigFileName(launcherPath);
+}
+
+std::string getUserCacheFolder(const LauncherContext& context, bool createFolders)
+{
+    std::string root = platform::userCacheRoot();
+    if (root.empty()) {
+        return std::string();
     }
-    path += separator;
-    path += productFolderName(context.productName);
-    if (createFolders) {
-        platform::createDirectory(path);
-    }
-    path += separator;
-    path += context.productCode;
-    if (createFolders) {
-        platform::createDirectory(path);
-    }
-    path += separator;
-    path += userConfigFileName(launcherPath);
-    return path;
+    return productFolderUnder(root, context, createFolders);
 }
 
 bool isNtPlatform()

@@ -21,6 +21,14 @@ std::string getUserConfigFilePath(const LauncherContext& context, bool createFol
 // The per-user file name for a launcher: its file name without extension, with ".ini".
 std::string userConfigFileName(const std::string& launcherPath);
 
+// The launcher's file name without its extension.
+std::string launcherBaseName(const std::string& launcherPath);
+
+// The product's folder of per-user caches (under the user's cache folder,
+// named as the per-user file's folders are), created with its parents
+// when `createFolders` is set. Empty when the user has no cache folder.
+std::string getUserCacheFolder(const LauncherContext& context, bool createFolders);
+
 // The product name without the characters that folder names cannot hold.
 std::string productFolderName(const std::string& productName);
 

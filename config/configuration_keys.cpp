@@ -148,6 +148,7 @@ bool readConfiguration(LauncherContext& context)
     applyVmProvider(context, value(jre, names::kVmProvider));
     context.searchAllRegistries = equalsIgnoringAsciiCase(value(jre, names::kRuntimeRegistries), "all");
     context.useJavaHome = equalsIgnoringAsciiCase(value(jre, names::kUseJavaHome), "yes");
+    context.classDataCache = equalsIgnoringAsciiCase(value(jre, names::kClassDataCache), "yes");
 
     context.mainClass = value(jre, names::kMainClass);
     if (context.mainClass.empty()) {

@@ -73,3 +73,16 @@ std::string probeJavaHome(const std::string& home, int vmType)
     bool isServerVm = false;
     return probeJavaHome(home, vmType, isServerVm);
 }
+
+std::string javaHomeOfVmLibrary(const std::string& vmLibrary)
+{
+    using platform::VmKind;
+    for (VmKind kind : {VmKind::server, VmKind::client, VmKind::classic, VmKind::hotspot, VmKind::jrockit}) {
+        const std::string relative = platform::vmLibraryPath(kind);
+        if (vmLibrary.size() > relative.size() &&
+            vmLibrary.compare(vmLibrary.size() - relative.size(), relative.size(), relative) == 0) {
+            return vmLibrary.substr(0, vmLibrary.size() - relative.size());
+        }
+    }
+    return std::string();
+}

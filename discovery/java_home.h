@@ -39,3 +39,7 @@ ProbeOutcome probeJavaHome(const std::string& home, int vmType, std::string& vmL
 // The same, giving the VM library's path, or empty when none fits.
 std::string probeJavaHome(const std::string& home, int vmType, bool& isServerVm);
 std::string probeJavaHome(const std::string& home, int vmType);
+
+// The Java home (ending with a separator) whose VM library of some kind
+// `vmLibrary` is; empty when the path is not laid out as a home's library.
+std::string javaHomeOfVmLibrary(const std::string& vmLibrary);

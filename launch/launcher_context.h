@@ -8,6 +8,7 @@
 #include "discovery/version_number.h"
 #include "launch/string_list.h"
 #include "platform/event.h"
+#include "platform/file_lock.h"
 #include "platform/process.h"
 #include "platform/shared_memory.h"
 #include "platform/thread.h"
@@ -37,6 +38,12 @@ struct LauncherContext {
     bool searchAllRegistries = false;
     // "Use JAVA_HOME" = yes: the folder JAVA_HOME names is a place of the search.
     bool useJavaHome = false;
+    // "Class Data Cache" = yes: the VM keeps the program's classes in an
+    // archive of the user's that later starts map.
+    bool classDataCache = false;
+    // Held from the options' assembly to the end of the process: the start
+    // that holds it is the only one that may write the archive.
+    platform::FileLockHandle classDataLock;
     std::string productName;
     std::string productCode;
     std::string upgradeCode;

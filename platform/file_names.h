@@ -22,4 +22,8 @@ bool configFilePathBeside(const std::string& launcherPath, std::string& configPa
 // environment does not say.
 std::string userConfigRoot();
 
+// The folder under which per-user caches live, files that can be made again
+// when lost; empty when the environment does not say.
+std::string userCacheRoot();
+
 }  // namespace platform

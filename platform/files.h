@@ -17,4 +17,14 @@ std::string currentDirectory();
 
 bool setCurrentDirectory(const std::string& path);
 
+enum class PathType { missing, file, folder };
+
+// What lies at `path`: a folder, a file (anything that is not a folder), or
+// nothing that can be seen.
+PathType pathType(const std::string& path);
+
+// True when the existing file at `path` can be opened for writing; the file
+// is left as it is.
+bool fileIsWritable(const std::string& path);
+
 }  // namespace platform

@@ -8,9 +8,10 @@
 #                          32-bit launcher (tests/wine/wow64-dlls.sh)
 set -euo pipefail
 
-host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3)
+host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3 zlib1g-dev)
 windows_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+  libz-mingw-w64-dev
   wine64 xvfb xauth locales
   # tests/dialog/screenshot-dialog.sh: find the window, dump it, write a PNG
   x11-utils x11-apps imagemagick

@@ -11,3 +11,19 @@ if(TARN_JAVAC)
     set(TARN_JDK_HOME "")
   endif()
 endif()
+
+# Every JDK installed beside javac's (its siblings, as Debian keeps them in
+# one folder), once each however many names link to it: the tests that need
+# a particular Java release pick theirs from these by the release file.
+set(TARN_TEST_JDK_HOMES "")
+if(TARN_JDK_HOME)
+  get_filename_component(jdk_parent ${TARN_JDK_HOME} DIRECTORY)
+  file(GLOB jdk_candidates LIST_DIRECTORIES true ${jdk_parent}/*)
+  foreach(candidate IN LISTS jdk_candidates)
+    file(REAL_PATH ${candidate} candidate_real)
+    if(EXISTS ${candidate_real}/lib/server/libjvm.so AND EXISTS ${candidate_real}/release)
+      list(APPEND TARN_TEST_JDK_HOMES ${candidate_real})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES TARN_TEST_JDK_HOMES)
+endif()

@@ -7,6 +7,7 @@
 #include "launch/launcher_context.h"
 #include "launch/messages.h"
 #include "platform/memory_status.h"
+#include "vmhost/class_data_cache.h"
 #include "vmhost/memory_options.h"
 #include "vmhost/vm_environment.h"
 
@@ -105,11 +106,19 @@ bool assembleVmOptions(LauncherContext& context)
         printError(loadMessage(msgClassPathMissing));
         return false;
     }
-    StringList options{"-Djava.class.path=" + classPath};
-    splitVmParameters(value(names::kJavaRuntimeEnvironment, names::kVirtualMachineParameters), context, options);
-    for (std::string& option : options) {
-        expandEnvironment(option);
+    std::string expandedClassPath = classPath;
+    expandEnvironment(expandedClassPath);
+    StringList parameters;
+    splitVmParameters(value(names::kJavaRuntimeEnvironment, names::kVirtualMachineParameters), context, parameters);
+    for (std::string& parameter : parameters) {
+        expandEnvironment(parameter);
+    }
+    context.vmOptions.push_back("-Djava.class.path=" + expandedClassPath);
+    for (std::string& option : classDataCacheOptions(context, expandedClassPath, parameters)) {
         context.vmOptions.push_back(std::move(option));
+    }
+    for (std::string& parameter : parameters) {
+        context.vmOptions.push_back(std::move(parameter));
     }
 
     context.outputFile = value(names::kApplication, names::kOutputFile);

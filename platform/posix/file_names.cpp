@@ -21,6 +21,21 @@ std::string folderNameForComparison(const std::string& path)
     return name;
 }
 
+// The folder the variable names, else the folder below the home that the
+// desktop's base-directory convention gives for it.
+std::string userFolder(const char* variable, const char* belowHome)
+{
+    std::string root = environmentVariable(variable);
+    if (!root.empty()) {
+        return root;
+    }
+    std::string home = environmentVariable("HOME");
+    if (home.empty()) {
+        return std::string();
+    }
+    return home + belowHome;
+}
+
 }  // namespace
 
 bool sameFolderName(const std::string& a, const std::string& b)
@@ -51,15 +66,12 @@ bool configFilePathBeside(const std::string& launcherPath, std::string& configPa
 
 std::string userConfigRoot()
 {
-    std::string root = environmentVariable("XDG_CONFIG_HOME");
-    if (!root.empty()) {
-        return root;
-    }
-    std::string home = environmentVariable("HOME");
-    if (home.empty()) {
-        return std::string();
-    }
-    return home + "/.config";
+    return userFolder("XDG_CONFIG_HOME", "/.config");
+}
+
+std::string userCacheRoot()
+{
+    return userFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 }  // namespace platform

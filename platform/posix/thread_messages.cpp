@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/portable/name_hash.h"
 #include "platform/posix/file_descriptor.h"
 #include "platform/posix/process_descriptor.h"
 #include "platform/posix/user_runtime_folder.h"
@@ -115,7 +116,7 @@ std::uint32_t currentThreadId()
 
 std::uint32_t registerMessage(const std::string& name)
 {
-    return kFirstRegistered + static_cast<std::uint32_t>(posix::nameHash(name) % kRegisteredCount);
+    return kFirstRegistered + static_cast<std::uint32_t>(portable::nameHash(name) % kRegisteredCount);
 }
 
 bool createMessageQueue()

@@ -1,11 +1,11 @@
 #include "platform/posix/user_runtime_folder.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/portable/name_hash.h"
 
 namespace platform::posix {
 
@@ -35,15 +35,6 @@ std::string findFolder()
 
 }  // namespace
 
-std::uint64_t nameHash(const std::string& name)
-{
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char byte : name) {
-        hash = (hash ^ byte) * 0x100000001b3ull;
-    }
-    return hash;
-}
-
 const std::string& userRuntimeFolder()
 {
     static const std::string folder = findFolder();
@@ -57,9 +48,7 @@ std::string fileNameFor(const std::string& name)
     if (name.size() <= kLongest) {
         return name;
     }
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(nameHash(name)));
-    return name.substr(0, kLongest - 17) + "-" + hash;
+    return name.substr(0, kLongest - 17) + "-" + portable::nameHashText(name);
 }
 
 }  // namespace platform::posix

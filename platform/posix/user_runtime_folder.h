@@ -4,7 +4,6 @@
 // of one machine never meet and no one else can post or lock there.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace platform::posix {
@@ -14,10 +13,6 @@ namespace platform::posix {
 // alone. Empty when neither can be had (a folder of that name that is not
 // the user's own, or not private, is refused).
 const std::string& userRuntimeFolder();
-
-// A hash of `name` (FNV-1a, 64 bits) that stays the same from process to
-// process, for names derived from longer ones.
-std::uint64_t nameHash(const std::string& name);
 
 // `name` as one file name: the name itself when it is short enough,
 // otherwise a prefix of it and a hash of the whole, so that long launcher

@@ -62,4 +62,10 @@ std::string userConfigRoot()
     return environmentVariable("APPDATA");
 }
 
+std::string userCacheRoot()
+{
+    // Local, not roaming: a cache must not travel with the profile.
+    return environmentVariable("LOCALAPPDATA");
+}
+
 }  // namespace platform

@@ -33,6 +33,9 @@
 #                    that EXPECTED_RECORD lists; other lines are left out of
 #                    the comparison. A "fault" line of the record (a call
 #                    that a real VM would not survive) fails any scenario.
+#   RECORD_FILTER    when set, a sed script applied to the record lines
+#                    before the comparison, for text that differs from run
+#                    to run (such as a hash of the run's folder)
 #   CASES            array of case names: the scenario is run once per case
 #                    (one test each), with CASE holding the case's name
 #   HOST_ONLY=yes    the scenario is a test of the host build only (read by
@@ -92,7 +95,7 @@ fi
 
 CASE="${TARN_SCENARIO_CASE:-}"
 LAUNCHER_BITS="${TARN_LAUNCHER_BITS:?says whether the launcher is a 32- or 64-bit program}"
-unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS CASES STAND_IN
+unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN
 unset -f setup verify cleanup
 RUNNER=("${runner[@]}")
 PACK_UPGRADE_CODE="{5C7E1D2A-0B3F-4A68-9E21-7D4C3B2A1F60}"
@@ -213,6 +216,10 @@ if [ "${EXPECTED_RECORD+set}" = set ]; then
       compared=record.compared
       awk -v kinds="$RECORD_KINDS fault" 'BEGIN { n = split(kinds, k, " "); for (i = 1; i <= n; i++) keep[k[i]] = 1 }
         ($1 in keep)' record >"$compared"
+    fi
+    if [ "${RECORD_FILTER+set}" = set ]; then
+      sed -e "$RECORD_FILTER" "$compared" >record.filtered
+      compared=record.filtered
     fi
     check "the stand-in VM's record" "$EXPECTED_RECORD" "$compared"
   else

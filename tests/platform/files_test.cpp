@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "platform/file_names.h"
@@ -40,6 +43,41 @@ TEST(CurrentDirectory, CanBeChangedAndRead)
     EXPECT_TRUE(platform::setCurrentDirectory(before));
     EXPECT_FALSE(platform::setCurrentDirectory(folder.file("missing")));
     EXPECT_EQ(platform::currentDirectory(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PathType, TellsFilesFromFoldersAndMissingPaths)
+{
+    TempFolder folder;
+    const std::string file = folder.writeFile("a.jar", "x");
+    const char separator = platform::pathSeparator();
+    struct Case {
+        std::string path;
+        platform::PathType type;
+    } cases[] = {
+        {file, platform::PathType::file},
+        {folder.path(), platform::PathType::folder},
+        {folder.path() + separator, platform::PathType::folder},
+        {folder.file("missing"), platform::PathType::missing},
+        {file + separator + "inside", platform::PathType::missing},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::pathType(c.path), c.type) << c.path;
+    }
+}
+
+TEST(FileIsWritable, OpensWithoutChangingAndRefusesFoldersAndMissingFiles)
+{
+    TempFolder folder;
+    const std::string file = folder.writeFile("archive", "content");
+    EXPECT_TRUE(platform::fileIsWritable(file));
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "content");
+    EXPECT_FALSE(platform::fileIsWritable(folder.path()));
+    EXPECT_FALSE(platform::fileIsWritable(folder.file("missing")));
 }
 
 }  // namespace

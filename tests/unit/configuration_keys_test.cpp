@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_TRUE(c.preferredVersions.empty());
                     EXPECT_FALSE(c.failureCheck || c.overrideWorkingDir);
                     EXPECT_EQ(c.configuredJrePath, "");
-                    EXPECT_FALSE(c.searchAllRegistries || c.useJavaHome);
+                    EXPECT_FALSE(c.searchAllRegistries || c.useJavaHome || c.classDataCache);
                 }},
         KeyCase{"versionLimits", "Minimum Version=1.5\nMaximum Version=1.6.0_10\n",
                 [](const LauncherContext& c) {
@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const LauncherContext& c) { EXPECT_FALSE(c.searchAllRegistries || c.useJavaHome); }},
         KeyCase{"searchOptInsEmpty", "Runtime Registries=\nUse JAVA_HOME=\n",
                 [](const LauncherContext& c) { EXPECT_FALSE(c.searchAllRegistries || c.useJavaHome); }},
+        KeyCase{"classDataCacheIgnoresLetterCase", "Class Data Cache=YES\n",
+                [](const LauncherContext& c) { EXPECT_TRUE(c.classDataCache); }},
+        KeyCase{"classDataCacheNeedsYes", "Class Data Cache=on\n",
+                [](const LauncherContext& c) { EXPECT_FALSE(c.classDataCache); }},
         KeyCase{"jrePathFromTheFileWhileNoUserFileExists", "JRE Path=C:\\Java\\jre6\\\n",
                 [](const LauncherContext& c) { EXPECT_EQ(c.configuredJrePath, "C:\\Java\\jre6\\"); }}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });

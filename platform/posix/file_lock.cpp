@@ -1,0 +1,32 @@
+#include "platform/file_lock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+void FileLockHandleTraits::close(Handle handle) noexcept
+{
+    int saved = errno;
+    ::close(static_cast<int>(handle));
+    errno = saved;
+}
+
+FileLockHandle holdFileExclusively(const std::string& path)
+{
+    // A lock of the open file, not of the process: a second open in this
+    // same process is refused too, as a second CreateFile is on Windows.
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    if (descriptor < 0) {
+        return FileLockHandle();
+    }
+    FileLockHandle lock(descriptor);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        return FileLockHandle();
+    }
+    return lock;
+}
+
+}  // namespace platform

@@ -1,0 +1,220 @@
+#include "vmhost/jar_manifest.h"
+
+#include <cstddef>
+
+#include "vmhost/zip_entry.h"
+
+namespace {
+
+// A manifest beyond this is no real one; not worth reading before the VM starts.
+constexpr std::size_t kManifestSizeLimit = 1024 * 1024;
+
+// The VM looks the manifest up by this exact name. (Java's JarFile would
+// also take another letter case, but the VM's class-data archive code, whose
+// view of the class path the launcher needs, does not.)
+const char* const kManifestName = "META-INF/MANIFEST.MF";
+
+bool isAsciiLetter(char byte)
+{
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+bool isAsciiDigit(char byte)
+{
+    return byte >= '0' && byte <= '9';
+}
+
+char asciiLower(char byte)
+{
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+}
+
+bool equalIgnoringCase(const std::string& text, const std::string& other)
+{
+    if (text.size() != other.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (asciiLower(text[at]) != asciiLower(other[at])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The lines of the main section with their continuations joined. A last
+// line without its end does not count: Java's manifest reader drops it too.
+StringList mainSectionLines(const std::string& manifest)
+{
+    StringList lines;
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t end = manifest.find_first_of("\r\n", at);
+        if (end == std::string::npos) {
+            break;
+        }
+        std::string line = manifest.substr(at, end - at);
+        at = end + (manifest.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        if (line.empty()) {
+            break;
+        }
+        if (line[0] == ' ') {
+            if (!lines.empty()) {
+                lines.back().append(line, 1, std::string::npos);
+            }
+            continue;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The value of the last Class-Path line; empty when there is none.
+std::string classPathValue(const StringList& lines)
+{
+    std::string value;
+    const std::string attribute = "Class-Path";
+    for (const std::string& line : lines) {
+        std::size_t colon = line.find(':');
+        if (colon != std::string::npos && line.compare(colon, 2, ": ") == 0
+            && equalIgnoringCase(line.substr(0, colon), attribute)) {
+            value = line.substr(colon + 2);
+        }
+    }
+    return value;
+}
+
+int hexValue(char digit)
+{
+    if (isAsciiDigit(digit)) {
+        return digit - '0';
+    }
+    char lower = asciiLower(digit);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// %XX sequences as the bytes they stand for; a '%' without two hex digits
+// after it stays as it is.
+std::string percentDecoded(const std::string& text)
+{
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        int high = at + 2 < text.size() ? hexValue(text[at + 1]) : -1;
+        int low = at + 2 < text.size() ? hexValue(text[at + 2]) : -1;
+        if (text[at] == '%' && high >= 0 && low >= 0) {
+            decoded += static_cast<char>(high * 16 + low);
+            at += 2;
+        } else {
+            decoded += text[at];
+        }
+    }
+    return decoded;
+}
+
+// The URL scheme that `piece` starts with (letter, then letters, digits,
+// '+', '-' or '.', up to a ':'); empty for a plain relative path. A drive
+// letter looks like a scheme too, and Java's class path drops it as one.
+std::string urlScheme(const std::string& piece)
+{
+    if (piece.empty() || !isAsciiLetter(piece[0])) {
+        return std::string();
+    }
+    for (std::size_t at = 1; at < piece.size(); ++at) {
+        char byte = piece[at];
+        if (byte == ':') {
+            return piece.substr(0, at);
+        }
+        if (!isAsciiLetter(byte) && !isAsciiDigit(byte) && byte != '+' && byte != '-' && byte != '.') {
+            break;
+        }
+    }
+    return std::string();
+}
+
+// The path of a file URL, given what follows "file:": an empty or
+// "localhost" authority dropped, another host kept as a UNC path's start,
+// and the '/' in front of a drive letter ("/C:/...") dropped.
+std::string fileUrlPath(const std::string& rest)
+{
+    std::string path = rest;
+    if (path.compare(0, 2, "//") == 0) {
+        std::size_t slash = path.find('/', 2);
+        std::string authority = path.substr(2, slash == std::string::npos ? std::string::npos : slash - 2);
+        if (authority.empty() || equalIgnoringCase(authority, "localhost")) {
+            path = slash == std::string::npos ? std::string() : path.substr(slash);
+        }
+    }
+    if (path.size() >= 3 && path[0] == '/' && isAsciiLetter(path[1]) && path[2] == ':') {
+        path.erase(0, 1);
+    }
+    return path;
+}
+
+}  // namespace
+
+bool readJarManifest(const std::string& jarPath, std::string& manifest)
+{
+    return readZipEntry(jarPath, kManifestName, kManifestSizeLimit, manifest);
+}
+
+StringList manifestClassPath(const std::string& manifest)
+{
+    StringList paths;
+    for (const std::string& piece : splitText(classPathValue(mainSectionLines(manifest)), " ")) {
+        std::string scheme = urlScheme(piece);
+        std::string path;
+        if (scheme.empty()) {
+            path = piece;
+        } else if (equalIgnoringCase(scheme, "file")) {
+            path = fileUrlPath(piece.substr(scheme.size() + 1));
+        } else {
+            continue;
+        }
+        path = percentDecoded(path);
+        // "%00" would cut the path short where a C string ends; Java's class
+        // path cannot use such a path either.
+        if (!path.empty() && path.find('\0') == std::string::npos) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+StringList manifestClassPathAsArchived(const std::string& manifest)
+{
+    const std::string attribute = "Class-Path: ";
+    StringList pieces;
+    auto take = [&](const std::string& line) {
+        if (line.compare(0, attribute.size(), attribute) == 0) {
+            for (std::string& piece : splitText(line.substr(attribute.size()), " ")) {
+                if (!piece.empty()) {
+                    pieces.push_back(std::move(piece));
+                }
+            }
+        }
+    };
+    // A line with continuations is taken once more, joined, when it ends.
+    std::string joined;
+    bool continued = false;
+    std::size_t at = 0;
+    while (at < manifest.size()) {
+        std::size_t end = manifest.find_first_of("\r\n", at);
+        std::string line = manifest.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? manifest.size() : end + (manifest.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        take(line);
+        if (!line.empty() && line[0] == ' ') {
+            joined.append(line, 1, std::string::npos);
+            continued = true;
+            continue;
+        }
+        if (continued) {
+            take(joined);
+        }
+        joined = line;
+        continued = false;
+    }
+    if (continued) {
+        take(joined);
+    }
+    return pieces;
+}

@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs="${1:-30}"
+source scripts/benchmark-lib.sh
 
 bash scripts/install-deps.sh host
 cmake --preset host >/dev/null
@@ -38,35 +39,12 @@ launcher=(./bench one two)
 java=("$jdk/bin/java" "${options[@]}" -cp classes tarn.fixtures.PrintArguments one two)
 [ "$("${launcher[@]}")" = "$("${java[@]}")" ] || { echo "benchmark.sh: the two runs print different things" >&2; exit 1; }
 
-# Seconds, from the shell's own clock (no process is started to read it).
-elapsed() {
-  local start=$EPOCHREALTIME
-  "$@" >/dev/null
-  local end=$EPOCHREALTIME
-  echo "$start $end" | awk '{ printf "%.6f\n", $2 - $1 }'
-}
-
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-: > a.times; : > b.times; : > ratios
-# Alternate which of the two goes first, so that neither always runs on a
-# cache the other has just warmed.
-for ((i = 0; i < pairs; i++)); do
-  if ((i % 2)); then
-    b=$(elapsed "${java[@]}"); a=$(elapsed "${launcher[@]}")
-  else
-    a=$(elapsed "${launcher[@]}"); b=$(elapsed "${java[@]}")
-  fi
-  echo "$a" >> a.times; echo "$b" >> b.times
-  echo "$a $b" | awk '{ printf "%.6f\n", $1 / $2 }' >> ratios
-done
+time_launcher() { elapsed "${launcher[@]}"; }
+time_java() { elapsed "${java[@]}"; }
+interleaved_pairs "$pairs" "$app" time_launcher time_java
 
 cd - >/dev/null
 echo "(a) $pairs interleaved pairs, runtime $jdk"
-printf '    launcher median: %.1f ms\n' "$(median < "$app/a.times" | awk '{ print $1 * 1000 }')"
-printf '    java median:     %.1f ms\n' "$(median < "$app/b.times" | awk '{ print $1 * 1000 }')"
-printf '    median ratio launcher/java: %.3f (target: at most 1.02)\n' "$(median < "$app/ratios")"
+report_pairs "$app" launcher java "at most 1.02"
 echo "(b) before the VM is created (target: under 0.5 ms per launch)"
 build/host/tests/benchmark/tarn_launch_benchmark | sed 's/^/    /'

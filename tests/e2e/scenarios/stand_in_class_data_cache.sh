@@ -19,7 +19,8 @@ class_path=app.jar
 product="Cache Test $$"
 cache_root="$NATIVE_WORK${SEP}cache"
 cache_folder="$WORK/cache"
-RUN_ENVIRONMENT=("XDG_CACHE_HOME=$cache_root")
+# Only on the host: there Wine's own runner finds its files through it.
+[ "$PLATFORM" = host ] && RUN_ENVIRONMENT=("XDG_CACHE_HOME=$cache_root")
 INI="[Product Information]${crlf}Product Name=$product${crlf}Product Code=$code${crlf}"
 INI+="[Java Runtime Environment]${crlf}Main Class=standin.Returns${crlf}Class Data Cache=yes${crlf}"
 INI+="Virtual Machine Parameters=$parameters${crlf}[Class Path]${crlf}Class Path=$class_path${crlf}"

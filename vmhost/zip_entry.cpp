@@ -111,11 +111,11 @@ struct CentralDirectory {
     Offset base = 0;
 };
 
-// The end of central directory record: the last one in the final 64 KiB and
-// 22 bytes whose comment reaches exactly the end of the file.
-bool findEndRecord(ZipBytes& file, Offset& position, unsigned char (&record)[kEndSize])
+// The end of central directory record: the last one in the final
+// `tailLimit` bytes whose comment reaches exactly the end of the file.
+bool findEndRecordIn(ZipBytes& file, Offset tailLimit, Offset& position, unsigned char (&record)[kEndSize])
 {
-    Offset tailSize = std::min<Offset>(file.size(), kEndSize + kMaxCommentSize);
+    Offset tailSize = std::min<Offset>(file.size(), tailLimit);
     if (tailSize < kEndSize) {
         return false;
     }
@@ -156,6 +156,16 @@ bool readZip64End(ZipBytes& file, Offset endPosition, Offset& recordPosition, Of
     size = little64(record + 40);
     offset = little64(record + 48);
     return true;
+}
+
+// The end record in the final 64 KiB and 22 bytes. JARs seldom carry a
+// comment, so a short tail is read first: a long class path costs a small
+// read per JAR, not 64 KiB.
+bool findEndRecord(ZipBytes& file, Offset& position, unsigned char (&record)[kEndSize])
+{
+    constexpr Offset kShortTail = 1024;
+    return findEndRecordIn(file, kShortTail, position, record)
+           || (file.size() > kShortTail && findEndRecordIn(file, kEndSize + kMaxCommentSize, position, record));
 }
 
 bool locateCentralDirectory(ZipBytes& file, CentralDirectory& directory)

@@ -125,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                changed(manifestEntry(ZipMethod::deflated), [](ZipEntry& e) { e.dataDescriptor = true; })}),
         reads("commentAtTheEnd", {manifestEntry(ZipMethod::deflated)},
               layout([](ZipLayout& l) { l.comment = "an end signature PK\x05\x06 inside, and more text"; })),
+        // Beyond the short tail read first, up to the longest comment a zip can hold.
+        reads("longestComment", {manifestEntry(ZipMethod::deflated)},
+              layout([](ZipLayout& l) { l.comment = std::string(0xFFFF, 'c'); })),
         reads("zip64EndRecords", {otherEntry("example/Main.class", kClassBytes), manifestEntry(ZipMethod::deflated)},
               layout([](ZipLayout& l) { l.zip64 = true; })),
         reads("stubBeforeTheZip", {otherEntry("example/Main.class", kClassBytes), manifestEntry(ZipMethod::deflated)},

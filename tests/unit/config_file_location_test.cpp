@@ -40,19 +40,30 @@ std::string executableFileName()
     return path.substr(path.rfind(platform::pathSeparator()) + 1);
 }
 
-// The per-user root is APPDATA on Windows and XDG_CONFIG_HOME (or
-// $HOME/.config) elsewhere; setting all of them makes the tests hold on both.
-struct UserConfigRoot {
-    explicit UserConfigRoot(const std::optional<std::string>& root)
-        : appData("APPDATA", root), xdg("XDG_CONFIG_HOME", root)
+// A per-user root is a variable on Windows and another (or a folder below
+// $HOME) elsewhere; setting all of them makes the tests hold on both.
+struct UserRoot {
+    UserRoot(const char* windowsVariable, const char* xdgVariable, const std::optional<std::string>& root)
+        : windows(windowsVariable, root), xdg(xdgVariable, root)
     {
         if (!root) {
             home.emplace("HOME", std::nullopt);
         }
     }
-    ScopedEnvironmentVariable appData;
+    ScopedEnvironmentVariable windows;
     ScopedEnvironmentVariable xdg;
     std::optional<ScopedEnvironmentVariable> home;
+};
+
+struct UserConfigRoot : UserRoot {
+    explicit UserConfigRoot(const std::optional<std::string>& root) : UserRoot("APPDATA", "XDG_CONFIG_HOME", root) {}
+};
+
+struct UserCacheRoot : UserRoot {
+    explicit UserCacheRoot(const std::optional<std::string>& root)
+        : UserRoot("LOCALAPPDATA", "XDG_CACHE_HOME", root)
+    {
+    }
 };
 
 struct FileNameCase {
@@ -130,20 +141,6 @@ TEST(GetUserConfigFilePathWithoutRoot, StartsAtTheSeparator)
     std::string expectedStart = joined({"", "P", "C", ""});
     EXPECT_EQ(getUserConfigFilePath(context, false).rfind(expectedStart, 0), 0u);
 }
-
-// The cache folder as both builds' variables name it, set for the test.
-struct UserCacheRoot {
-    explicit UserCacheRoot(const std::optional<std::string>& root)
-        : localAppData("LOCALAPPDATA", root), xdg("XDG_CACHE_HOME", root)
-    {
-        if (!root) {
-            home.emplace("HOME", std::nullopt);
-        }
-    }
-    ScopedEnvironmentVariable localAppData;
-    ScopedEnvironmentVariable xdg;
-    std::optional<ScopedEnvironmentVariable> home;
-};
 
 TEST(GetUserCacheFolder, NamesTheProductsFoldersLeavingOutEmptyOnes)
 {

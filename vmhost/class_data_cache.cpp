@@ -19,9 +19,18 @@ constexpr int kFirstAutomaticArchiveRelease = 19;
 
 // Options by which a user takes class sharing into their own hands.
 constexpr const char* kOwnSharingPrefixes[] = {
-    "-XX:SharedArchiveFile",   "-XX:ArchiveClassesAtExit", "-XX:+AutoCreateSharedArchive",
-    "-XX:-AutoCreateSharedArchive", "-XX:+RecordDynamicDumpInfo", "-XX:AOTCache", "-XX:AOTMode",
-    "-XX:AOTConfiguration",    "-XX:AOTCacheOutput",       "-Xshare:",
+    "-XX:SharedArchiveFile",
+    "-XX:ArchiveClassesAtExit",
+    "-XX:+AutoCreateSharedArchive",
+    "-XX:-AutoCreateSharedArchive",
+    "-XX:+RecordDynamicDumpInfo",
+    // Java 24's ahead-of-time cache, which takes the archive's place.
+    "-XX:AOTCache",
+    "-XX:AOTMode",
+    "-XX:AOTConfiguration",
+    "-XX:AOTCacheOutput",
+    // Any mode but the default "auto".
+    "-Xshare:",
 };
 
 bool startsWith(const std::string& text, const std::string& prefix)
@@ -53,8 +62,7 @@ std::string archiveFileName(const LauncherContext& context, const std::string& c
 {
     std::string launcherPath;
     std::string baseName = getModulePath(launcherPath) ? launcherBaseName(launcherPath) : std::string("tarn");
-    const std::string identity =
-        context.jvmLibraryPath + '\n' + classPath + '\n' + platform::currentDirectory();
+    const std::string identity = context.jvmLibraryPath + '\n' + classPath + '\n' + platform::currentDirectory();
     return baseName + "-" + platform::portable::nameHashText(identity) + ".jsa";
 }
 
@@ -126,7 +134,8 @@ StringList classDataCacheOptions(LauncherContext& context, const std::string& cl
         return StringList();
     }
     platform::PathType type = platform::pathType(archive);
-    if (type == platform::PathType::folder || (type == platform::PathType::file && !platform::fileIsWritable(archive))) {
+    if (type == platform::PathType::folder ||
+        (type == platform::PathType::file && !platform::fileIsWritable(archive))) {
         traceOff(archive + " cannot be written");
         return StringList();
     }

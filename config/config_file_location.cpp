@@ -16,25 +16,21 @@ constexpr std::size_t kMaxPath = 260;
 // Characters that a folder name cannot hold.
 constexpr char kFolderNameForbidden[] = "\\?\"|><:/*";
 
-// `root`, then the product's name, then its code. Folder creation fails for
+// `root` with `names` below it, one folder each. Folder creation fails for
 // folders that exist already; that is fine.
-std::string productFolderUnder(const std::string& root, const LauncherContext& context, bool createFolders)
+std::string folderBelow(const std::string& root, const StringList& names, bool createFolders)
 {
-    const char separator = platform::pathSeparator();
     std::string path = root;
     if (createFolders) {
         // Always there on Windows; a new account elsewhere may not have it yet.
         platform::createDirectory(path);
     }
-    path += separator;
-    path += productFolderName(context.productName);
-    if (createFolders) {
-        platform::createDirectory(path);
-    }
-    path += separator;
-    path += context.productCode;
-    if (createFolders) {
-        platform::createDirectory(path);
+    for (const std::string& name : names) {
+        path += platform::pathSeparator();
+        path += name;
+        if (createFolders) {
+            platform::createDirectory(path);
+        }
     }
     return path;
 }
@@ -94,14 +90,17 @@ std::string getUserConfigFilePath(const LauncherContext& context, bool createFol
     if (!getModulePath(launcherPath)) {
         return std::string();
     }
-    return productFolderUnder(platform::userConfigRoot(), context, createFolders) + platform::pathSeparator() +
+    // An empty name or code still takes its place: the file's path is what
+    // earlier versions wrote and read.
+    StringList names{productFolderName(context.productName), context.productCode};
+    return folderBelow(platform::userConfigRoot(), names, createFolders) + platform::pathSeparator() +
            userConfigFileName(launcherPath);
 }
 
 std::string getUserCacheFolder(const LauncherContext& context, bool createFolders)
 {
-    std::string path = platform::userCacheRoot();
-    if (path.empty()) {
+    std::string root = platform::userCacheRoot();
+    if (root.empty()) {
         return std::string();
     }
     // Unlike the per-user file's, a folder without a name is left out: a
@@ -117,17 +116,7 @@ std::string getUserCacheFolder(const LauncherContext& context, bool createFolder
     if (names.empty() && getModulePath(launcherPath)) {
         names.push_back(launcherBaseName(launcherPath));
     }
-    if (createFolders) {
-        platform::createDirectory(path);
-    }
-    for (const std::string& name : names) {
-        path += platform::pathSeparator();
-        path += name;
-        if (createFolders) {
-            platform::createDirectory(path);
-        }
-    }
-    return path;
+    return folderBelow(root, names, createFolders);
 }
 
 bool isNtPlatform()

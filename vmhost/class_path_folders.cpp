@@ -75,19 +75,13 @@ std::string folderOnClassPath(const std::string& classPath)
 {
     std::vector<std::string> jars;
     std::set<std::string> seen;
+    // True for a folder; a file joins the JARs to open, once.
     auto visit = [&](const std::string& path) {
-        switch (platform::pathType(path.empty() ? std::string(".") : path)) {
-        case platform::PathType::folder:
-            return true;
-        case platform::PathType::file:
-            if (seen.insert(path).second && seen.size() <= kMostJars) {
-                jars.push_back(path);
-            }
-            return false;
-        case platform::PathType::missing:
-            return false;
+        platform::PathType type = platform::pathType(path.empty() ? std::string(".") : path);
+        if (type == platform::PathType::file && seen.insert(path).second && seen.size() <= kMostJars) {
+            jars.push_back(path);
         }
-        return false;
+        return type == platform::PathType::folder;
     };
     for (const std::string& entry : classPathEntries(classPath)) {
         if (visit(entry)) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/portable/ascii_case.h"
 #include "vmhost/zip_entry.h"
 
 namespace {
@@ -24,21 +25,20 @@ bool isAsciiDigit(char byte)
     return byte >= '0' && byte <= '9';
 }
 
-char asciiLower(char byte)
-{
-    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
-}
+using platform::portable::equalsIgnoringAsciiCase;
+using platform::portable::toLowerAscii;
 
-bool equalIgnoringCase(const std::string& text, const std::string& other)
+// The line that starts at `at`, with `at` moved past its end (CR LF, LF or
+// CR); `ended` says whether it had one. False at the text's end.
+bool nextLine(const std::string& text, std::size_t& at, std::string& line, bool& ended)
 {
-    if (text.size() != other.size()) {
+    if (at >= text.size()) {
         return false;
     }
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (asciiLower(text[at]) != asciiLower(other[at])) {
-            return false;
-        }
-    }
+    std::size_t end = text.find_first_of("\r\n", at);
+    ended = end != std::string::npos;
+    line = text.substr(at, ended ? end - at : std::string::npos);
+    at = ended ? end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1) : text.size();
     return true;
 }
 
@@ -48,14 +48,10 @@ StringList mainSectionLines(const std::string& manifest)
 {
     StringList lines;
     std::size_t at = 0;
-    for (;;) {
-        std::size_t end = manifest.find_first_of("\r\n", at);
-        if (end == std::string::npos) {
-            break;
-        }
-        std::string line = manifest.substr(at, end - at);
-        at = end + (manifest.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-        if (line.empty()) {
+    std::string line;
+    bool ended = false;
+    while (nextLine(manifest, at, line, ended)) {
+        if (!ended || line.empty()) {
             break;
         }
         if (line[0] == ' ') {
@@ -77,7 +73,7 @@ std::string classPathValue(const StringList& lines)
     for (const std::string& line : lines) {
         std::size_t colon = line.find(':');
         if (colon != std::string::npos && line.compare(colon, 2, ": ") == 0
-            && equalIgnoringCase(line.substr(0, colon), attribute)) {
+            && equalsIgnoringAsciiCase(line.substr(0, colon), attribute)) {
             value = line.substr(colon + 2);
         }
     }
@@ -89,7 +85,7 @@ int hexValue(char digit)
     if (isAsciiDigit(digit)) {
         return digit - '0';
     }
-    char lower = asciiLower(digit);
+    char lower = toLowerAscii(digit);
     return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
@@ -140,7 +136,7 @@ std::string fileUrlPath(const std::string& rest)
     if (path.compare(0, 2, "//") == 0) {
         std::size_t slash = path.find('/', 2);
         std::string authority = path.substr(2, slash == std::string::npos ? std::string::npos : slash - 2);
-        if (authority.empty() || equalIgnoringCase(authority, "localhost")) {
+        if (authority.empty() || equalsIgnoringAsciiCase(authority, "localhost")) {
             path = slash == std::string::npos ? std::string() : path.substr(slash);
         }
     }
@@ -165,7 +161,7 @@ StringList manifestClassPath(const std::string& manifest)
         std::string path;
         if (scheme.empty()) {
             path = piece;
-        } else if (equalIgnoringCase(scheme, "file")) {
+        } else if (equalsIgnoringAsciiCase(scheme, "file")) {
             path = fileUrlPath(piece.substr(scheme.size() + 1));
         } else {
             continue;
@@ -197,10 +193,9 @@ StringList manifestClassPathAsArchived(const std::string& manifest)
     std::string joined;
     bool continued = false;
     std::size_t at = 0;
-    while (at < manifest.size()) {
-        std::size_t end = manifest.find_first_of("\r\n", at);
-        std::string line = manifest.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        at = end == std::string::npos ? manifest.size() : end + (manifest.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    std::string line;
+    bool ended = false;
+    while (nextLine(manifest, at, line, ended)) {
         take(line);
         if (!line.empty() && line[0] == ' ') {
             joined.append(line, 1, std::string::npos);

@@ -1,7 +1,10 @@
 #include "instance/hand_off.h"
 
 #include <memory>
+#include <mutex>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "instance/hand_off_protocol.h"
 #include "instance/instance_block.h"
@@ -20,6 +23,20 @@ namespace {
 constexpr const char* kSecondaryMain = "secondaryMain";
 constexpr const char* kVoidForm = "([Ljava/lang/String;)V";
 constexpr const char* kIntForm = "([Ljava/lang/String;)I";
+
+// Keeps an event open until the process ends. The holder is reached from a
+// function static and never destroyed: a leak checker sees the event held,
+// and no static destruction closes it under a thread that waits on it.
+void keepOpenUntilExit(platform::EventHandle event)
+{
+    struct Kept {
+        std::mutex lock;
+        std::vector<platform::EventHandle> events;
+    };
+    static Kept* const kept = new Kept;
+    std::lock_guard<std::mutex> hold(kept->lock);
+    kept->events.push_back(std::move(event));
+}
 
 void reply(const HandOffRequest& request, std::int32_t result)
 {
@@ -169,7 +186,7 @@ void stopListener(LauncherContext& context)
         // event until the process ends: it must outlive the teardown, as
         // closing an object that a thread waits on is undefined (the host's
         // stand-in even blocks in its destruction).
-        static_cast<void>(context.startedEvent.release());
+        keepOpenUntilExit(std::move(context.startedEvent));
     }
     if (context.instanceBlock != nullptr) {
         platform::unmapBlockView(context.instanceBlock, sizeof(InstanceBlock));

@@ -27,3 +27,12 @@ if(TARN_JDK_HOME)
   endforeach()
   list(REMOVE_DUPLICATES TARN_TEST_JDK_HOMES)
 endif()
+
+# A test whose process runs the machine's VM. Under AddressSanitizer,
+# LeakSanitizer's stop-the-world tracer dies among the VM's threads at exit,
+# so leaks are left to the same paths' runs with the stand-in VM library.
+function(tarn_test_runs_machine_vm test)
+  if(TARN_SANITIZER STREQUAL "address")
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endfunction()

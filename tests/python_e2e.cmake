@@ -11,5 +11,6 @@ function(tarn_add_host_java_test name script)
     add_test(NAME ${name}.jdk COMMAND ${Python3_EXECUTABLE} ${script})
     set_property(TEST ${name}.jdk PROPERTY ENVIRONMENT
       "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_TEST_JDK_HOME=${TARN_JDK_HOME}" "TARN_TEST_CLASSES=${TARN_TEST_CLASSES}")
+    tarn_test_runs_machine_vm(${name}.jdk)
   endif()
 endfunction()

@@ -4,6 +4,13 @@
 if(WIN32 OR NOT TARN_JDK_HOME OR NOT TARN_TEST_CLASSES)
   return()
 endif()
+# Not under AddressSanitizer: the VM's own archive dump copies past the end
+# of a block it allocated, which the sanitizer's memcpy stops. The options
+# and their conditions run there with the stand-in VM library
+# (e2e.stand_in_class_data_cache).
+if(TARN_SANITIZER STREQUAL "address")
+  return()
+endif()
 string(REPLACE ";" ":" jdk_homes "${TARN_TEST_JDK_HOMES}")
 add_test(NAME class_data_cache.jdk
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/class_data_cache_test.py)

@@ -1,7 +1,8 @@
 # Hostile input through the built launcher: each case ends as the
 # configuration rules say (the VM starts with the values they give, or the
 # launcher prints its error line), within a time limit, and leaves the
-# hostile files byte for byte as they were.
+# hostile files byte for byte as they were. A case that starts the VM
+# prints nothing and exits with 0; one that does not leaves no record.
 #
 # | case                         | hostile input                                         | expected outcome |
 # |------------------------------|-------------------------------------------------------|------------------|
@@ -11,9 +12,10 @@
 # | ini_binary_bytes             | 64 KiB of binary bytes (all 256 values, NULs, lone    | VM started: the configuration after the bytes counts |
 # |                              | CRs and LFs, "[" and "="), then the configuration     |                  |
 # | ini_utf16_with_mark          | the configuration in UTF-16LE with its byte-order mark| VM started: class path app.jar, main standin/Returns |
-# | ini_utf16_without_mark       | the same without the mark (read as ANSI text)         | message 210 on stdout, exit -1, no VM |
+# | ini_utf16_without_mark       | the same without the mark (read as ANSI text)         | "Error: Main class was not specified in INI file. ", exit -1 |
 # | ini_nul_in_value             | Virtual Machine Parameters=-Da=1<NUL> -Db=2           | VM started with -Da=1 only: a profile value ends at its NUL |
-# | ini_header_without_bracket   | "[Class Path" without "]" before Class Path=app.jar   | the key falls into the section above: message 209, exit -1, no VM |
+# | ini_header_without_bracket   | "[Class Path" without "]" before Class Path=app.jar   | the key falls into the section above: "Error: Java Class |
+# |                              |                                                       | Path was not specified in INI file. ", exit -1 |
 # | ini_10000_sections           | 10,000 sections [Section N] with Main Class=wrong.N,  | VM started with main standin/Returns |
 # |                              | then the configuration's own sections                 |                  |
 # | command_line_32000_characters| 1,000 arguments of 31 characters (32,000 with blanks) | main receives all 1,000, in order |
@@ -32,8 +34,10 @@ class_path="[Class Path]${crlf}Class Path=app.jar${crlf}"
 configuration="[Java Runtime Environment]${crlf}${main_class}${class_path}"
 if [ "$PLATFORM" = windows ]; then
   library_in=(bin server jvm.dll)
+  marker=bin/java.dll
 else
   library_in=(lib server libjvm.so)
+  marker=lib/libjava.so
 fi
 joined() { local IFS="$1"; shift; echo "$*"; }
 started_record=$'option -Djava.class.path=app.jar\nmain standin/Returns\n'
@@ -139,7 +143,7 @@ stand_in_home() {
   local folder="$1"
   mkdir -p "$folder/$(joined / "${library_in[@]:0:2}")"
   cp "${TARN_STAND_IN_VM:?}" "$folder/$(joined / "${library_in[@]}")"
-  : >"$folder/${library_in[0]}/$( [ "$PLATFORM" = windows ] && echo java.dll || echo libjava.so)"
+  : >"$folder/$marker"
 }
 
 registry_key='HKLM\Software\JavaSoft'

@@ -71,6 +71,14 @@ Text<Char> widened(std::string_view ascii)
     return Text<Char>(ascii.begin(), ascii.end());
 }
 
+// The system keeps a value as a C string: a NUL inside it ends it, before
+// its quotes are looked at.
+template <typename Char>
+View<Char> untilNul(View<Char> value)
+{
+    return value.substr(0, std::min(value.find(Char(0)), value.size()));
+}
+
 // One pair of the same quote around the whole value goes.
 template <typename Char>
 View<Char> withoutQuotes(View<Char> value)
@@ -249,8 +257,8 @@ bool findValue(std::string_view bytes, const std::string& section, const std::st
         if (!place.hasEquals) {
             return false;
         }
-        value = narrowFromUtf16(
-            withoutQuotes(std::u16string_view(text).substr(place.valueBegin, place.valueEnd - place.valueBegin)));
+        value = narrowFromUtf16(withoutQuotes(
+            untilNul(std::u16string_view(text).substr(place.valueBegin, place.valueEnd - place.valueBegin))));
         return true;
     }
     if (startsWith(bytes, kUtf8Mark)) {
@@ -260,7 +268,7 @@ bool findValue(std::string_view bytes, const std::string& section, const std::st
     if (!place.hasEquals) {
         return false;
     }
-    value = std::string(withoutQuotes(bytes.substr(place.valueBegin, place.valueEnd - place.valueBegin)));
+    value = std::string(withoutQuotes(untilNul(bytes.substr(place.valueBegin, place.valueEnd - place.valueBegin))));
     return true;
 }
 

@@ -7,6 +7,14 @@
 
 namespace platform {
 
+namespace {
+
+// The longest text the system's expansion takes or gives, in characters,
+// terminator included.
+constexpr DWORD kLongestExpansion = 32767;
+
+}  // namespace
+
 std::string environmentVariable(const std::string& name)
 {
     // The wide call, as in the expansion below: the ANSI one cuts
@@ -41,13 +49,23 @@ bool removeEnvironmentVariable(const std::string& name)
 
 bool expandEnvironmentReferences(const std::string& text, std::string& expanded)
 {
+    // The system's expansion cuts a text or a result longer than it takes
+    // without saying so. A text without "%" refers to nothing and needs no
+    // expansion; a longer one that does is left as written.
+    if (text.find('%') == std::string::npos) {
+        expanded = text;
+        return true;
+    }
     // The wide call: the ANSI one counts characters, not bytes, under Wine,
     // and cuts double-byte text short.
     const std::u16string wideText = utf16FromNarrow(text);
+    if (wideText.size() >= kLongestExpansion) {
+        return false;
+    }
     const auto* source = reinterpret_cast<const wchar_t*>(wideText.c_str());
     DWORD size = ExpandEnvironmentStringsW(source, nullptr, 0);
     for (;;) {
-        if (size == 0) {
+        if (size == 0 || size > kLongestExpansion) {
             return false;
         }
         std::u16string buffer(size, u'\0');

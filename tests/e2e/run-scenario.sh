@@ -28,6 +28,8 @@
 #   CLASSES          when set, the compiled Java fixtures (TARN_TEST_CLASSES)
 #                    are copied into the folder "classes"
 #   RUN_ENVIRONMENT  array of NAME=VALUE set for the launcher's run
+#   RUN_TIMEOUT      when set, the seconds the launcher's run may take; a run
+#                    that takes longer is ended and fails the scenario
 #   EXPECTED_RECORD  exact text the stand-in VM library records
 #   RECORD_KINDS     when set, the kinds (first words) of the record lines
 #                    that EXPECTED_RECORD lists; other lines are left out of
@@ -95,7 +97,7 @@ fi
 
 CASE="${TARN_SCENARIO_CASE:-}"
 LAUNCHER_BITS="${TARN_LAUNCHER_BITS:?says whether the launcher is a 32- or 64-bit program}"
-unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN
+unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN RUN_TIMEOUT
 unset -f setup verify cleanup
 RUNNER=("${runner[@]}")
 PACK_UPGRADE_CODE="{5C7E1D2A-0B3F-4A68-9E21-7D4C3B2A1F60}"
@@ -174,11 +176,18 @@ if declare -F setup >/dev/null; then
   setup || { echo "FAIL: the scenario's setup failed"; exit 1; }
 fi
 export TARN_STAND_IN_VM_RECORD="$NATIVE_WORK${SEP}record"
+time_limit=()
+[ "${RUN_TIMEOUT+set}" = set ] && time_limit=(timeout --kill-after=10 "$RUN_TIMEOUT")
 (
   for assignment in "${RUN_ENVIRONMENT[@]}"; do export "$assignment"; done
-  exec "${runner[@]}" "./tool$extension" "${ARGS[@]}"
+  exec "${time_limit[@]}" "${runner[@]}" "./tool$extension" "${ARGS[@]}"
 ) >stdout 2>stderr
 status=$?
+# timeout's own statuses: the run was ended, after TERM or after KILL.
+if [ "${#time_limit[@]}" -gt 0 ] && { [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; }; then
+  echo "FAIL: the launcher did not end within $RUN_TIMEOUT seconds"
+  exit 1
+fi
 if [ "$status" -eq 77 ] && grep -q '^skipped:' stdout; then
   cat stdout
   exit 77

@@ -90,6 +90,35 @@ TEST(EnvironmentExpansion, LongValuesComeBackWhole)
     EXPECT_EQ(expanded, "[" + value + "]");
 }
 
+// Windows expands at most 32,767 characters and cuts a longer text or
+// result without saying so: a long text comes back whole, or is refused and
+// left as it was, never cut.
+TEST(EnvironmentExpansion, LongTextsAreNeverCut)
+{
+    ScopedEnvironmentVariable half("TARN_EXPAND_HALF", std::string(20000, 'v'));
+    const std::string plain(100000, 't');
+    struct {
+        std::string text;
+        std::string whole;
+    } cases[] = {
+        {plain + "%TARN_EXPAND_HALF%", plain + std::string(20000, 'v')},
+        {"%TARN_EXPAND_HALF%%TARN_EXPAND_HALF%", std::string(40000, 'v')},
+    };
+    for (const auto& c : cases) {
+        std::string expanded = "untouched";
+        if (platform::expandEnvironmentReferences(c.text, expanded)) {
+            EXPECT_EQ(expanded.size(), c.whole.size());
+            EXPECT_EQ(expanded, c.whole);
+        } else {
+            EXPECT_EQ(expanded, "untouched");
+        }
+    }
+    // A text without a reference has nothing to expand, however long.
+    std::string expanded;
+    ASSERT_TRUE(platform::expandEnvironmentReferences(plain, expanded));
+    EXPECT_EQ(expanded, plain);
+}
+
 // Under a double-byte ANSI code page (run by the double_byte_arguments test
 // with a Japanese locale) values come back whole: Wine's ANSI calls count
 // characters, not bytes, and a count taken as bytes cut them short.

@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"loneQuoteKept", "[s]\r\nk=\"\r\n", "s", "k", "\""},
         ReadCase{"emptyQuotesGiveEmpty", "[s]\r\nk=\"\"\r\n", "s", "k", ""},
         ReadCase{"quotesInsideKept", "[s]\r\nk=a\"b\"c\r\n", "s", "k", "a\"b\"c"},
+        // A value is a C string: it ends at a NUL, and quotes are looked for before it.
+        ReadCase{"valueEndsAtNul", std::string("[s]\r\nk=a\0 b\r\n", 13), "s", "k", "a"},
+        ReadCase{"quotesEndingPastNulKept", std::string("[s]\r\nk=\"a\0b\"\r\n", 14), "s", "k", "\"a"},
+        ReadCase{"utf16ValueEndsAtNul", utf16File(std::u16string(u"[s]\r\nk=a\0 b", 11)), "s", "k", "a"},
         // Line ends
         ReadCase{"lineFeeds", "[s]\nk=v\nj=w\n", "s", "j", "w"},
         ReadCase{"loneCarriageReturns", "[s]\rk=v\rj=w\r", "s", "j", "w"},

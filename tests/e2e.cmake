@@ -53,7 +53,10 @@ foreach(scenario IN LISTS TARN_SCENARIOS)
     tarn_add_scenario(${name} ${scenario} "")
     set(tests e2e.${name})
   endif()
-  if(jdk_runtime)
+  # Whether it runs the machine's VM: as its runtime, or found some other way
+  # through the JDK's home.
+  file(STRINGS ${scenario} machine_vm REGEX "^RUNTIME=jdk|TARN_TEST_JDK_HOME")
+  if(machine_vm)
     foreach(test IN LISTS tests)
       tarn_test_runs_machine_vm(${test})
     endforeach()

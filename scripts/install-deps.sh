@@ -8,7 +8,9 @@
 #                          32-bit launcher (tests/wine/wow64-dlls.sh)
 set -euo pipefail
 
-host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3 zlib1g-dev)
+host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3 zlib1g-dev
+  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
+  clang libclang-rt-14-dev)
 windows_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   libz-mingw-w64-dev

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the three targets (host, win32, win64)
 # and runs every test: natively for the host build, under Wine for the
-# Windows builds. All builds come first, because some tests use a sibling
-# build's programs: the host's packer tests pack the Windows launchers, and
-# the Windows builds pack a probe with the host's packer.
+# Windows builds. Then the host build's tests once more under the
+# sanitizers (host-asan: all of them; host-tsan: those that start threads),
+# and every fuzz target over its seeds and briefly beyond (fuzz; the long
+# runs are scripts/fuzz.sh). All builds come first, because some tests use a
+# sibling build's programs: the host's packer tests pack the Windows
+# launchers, and the Windows builds pack a probe with the host's packer.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +14,7 @@ bash scripts/install-deps.sh all || exit 1
 
 failed=()
 built=()
-for preset in host win32 win64; do
+for preset in host win32 win64 host-asan host-tsan fuzz; do
   echo "=== build $preset"
   if cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"; then
     built+=("$preset")
@@ -34,6 +37,6 @@ if [ ${#failed[@]} -ne 0 ]; then
   [ -n "$no_32_bit" ] && echo "$no_32_bit"
   exit 1
 fi
-echo "all three builds passed their tests"
+echo "every build passed its tests"
 [ -n "$no_32_bit" ] && echo "$no_32_bit"
 exit 0

@@ -84,7 +84,9 @@ constexpr const char* kMissing = "<missing>";
 
 std::string readValue(const std::string& path, const std::string& section, const std::string& key)
 {
-    std::vector<char> buffer(fuzz::readWholeFile(path).size() + 64);
+    // Room for the longest value: a UTF-16 file's two bytes a unit may
+    // become three bytes of UTF-8.
+    std::vector<char> buffer(fuzz::readWholeFile(path).size() * 2 + 64);
     std::uint32_t length = platform::readProfileString(path, section, key, kMissing, buffer.data(),
                                                        static_cast<std::uint32_t>(buffer.size()));
     return std::string(buffer.data(), length);

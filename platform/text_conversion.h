@@ -15,4 +15,8 @@ std::u16string utf16FromNarrow(std::string_view text);
 // that the byte after it is part of the same character.
 bool isLeadByte(unsigned char byte);
 
+// The character after the one at `text` in a NUL-terminated string of the
+// ANSI code page; `text` itself at the terminator.
+const char* nextCharacter(const char* text);
+
 }  // namespace platform

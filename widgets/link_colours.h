@@ -3,10 +3,8 @@
 // Windows build only.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "platform/win32/windows_api.h"
+#include "widgets/colour_string.h"
 
 namespace widgets {
 
@@ -19,11 +17,6 @@ constexpr DWORD kColourValueBufferSize = 12;
 // (plain or expandable, never expanded), it is not empty and its last stored
 // byte is its terminator. `size` is the number of bytes stored in `data`.
 bool isUsableColourValue(LONG queryResult, DWORD type, const char* data, DWORD size);
-
-// "red,green,blue" as a colour 0x00BBGGRR; empty when the text is not three
-// comma-separated numbers. Each number is read as atoi reads it and taken
-// modulo 256; a red or green of -1 makes the text invalid.
-std::optional<COLORREF> parseColourString(const char* text);
 
 // Replaces `linkColor` and `visitedColor` with the user's "Anchor Color"
 // and "Anchor Color Visited", each only when it is present and valid.

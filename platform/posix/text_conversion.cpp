@@ -25,4 +25,11 @@ bool isLeadByte(unsigned char)
     return false;
 }
 
+const char* nextCharacter(const char* text)
+{
+    // A byte of a UTF-8 multi-byte character is never ASCII, so the bytes
+    // a caller looks for are found stepping one byte at a time.
+    return *text == '\0' ? text : text + 1;
+}
+
 }  // namespace platform

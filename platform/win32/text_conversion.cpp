@@ -43,4 +43,9 @@ bool isLeadByte(unsigned char byte)
     return IsDBCSLeadByteEx(CP_THREAD_ACP, byte) != 0;
 }
 
+const char* nextCharacter(const char* text)
+{
+    return CharNextA(text);
+}
+
 }  // namespace platform

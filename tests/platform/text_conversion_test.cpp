@@ -21,4 +21,23 @@ TEST(TextConversion, AsciiBytesAreNeverLeadBytes)
     }
 }
 
+TEST(TextConversion, NextCharacterStepsOverAsciiAndStopsAtTheEnd)
+{
+    const char* text = "a,b";
+    EXPECT_EQ(platform::nextCharacter(text), text + 1);
+    EXPECT_EQ(platform::nextCharacter(text + 1), text + 2);
+    EXPECT_EQ(platform::nextCharacter(text + 3), text + 3);
+}
+
+TEST(TextConversion, DoubleByteNextCharacterTakesATrailByteAlong)
+{
+    if (!platform::isLeadByte(0x81)) {
+        GTEST_SKIP() << "the ANSI code page has no double-byte characters";
+    }
+    // Run by the double_byte_arguments test. 0x81 0x2C is one character of
+    // a double-byte code page, its second byte the code of a comma.
+    const char* text = "\x81,x";
+    EXPECT_EQ(platform::nextCharacter(text), text + 2);
+}
+
 }  // namespace

@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         ColourStringCase{"0,-1,0", std::nullopt},
         ColourStringCase{"0,0,-1", RGB(0, 0, 255)},
         ColourStringCase{"-2,0,0", RGB(254, 0, 0)},
+        ColourStringCase{"-0001,0,0", std::nullopt},
+        // Numbers longer than any 64-bit value are still taken modulo 256.
+        ColourStringCase{"99999999999999999999999,300,-000001", RGB(255, 44, 255)},
         // Fewer than three parts.
         ColourStringCase{"0,0", std::nullopt},
         ColourStringCase{"0,0,", std::nullopt},

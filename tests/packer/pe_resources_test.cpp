@@ -348,6 +348,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"dataOutsideTheFile", true,
                    [](Bytes& f) { packer::write32(f, targetOf(f, firstLanguageDirectory(f), 0), 0x7FFFF000u); },
                    "a resource's data lies outside the file"},
+        // Packing replaced the first and kept the second, which the system
+        // may find instead.
+        DamageCase{"resourceListedTwice", true,
+                   [](Bytes& f) {
+                       std::size_t root = treeOffset(f);
+                       packer::write32(f, entryOf(root, 1), packer::read32(f, entryOf(root, 0)));
+                       packer::write32(f, entryOf(root, 1) + 4, packer::read32(f, entryOf(root, 0) + 4));
+                   },
+                   "its resource tree holds a resource twice"},
         DamageCase{"fileAlignmentBelow512", false, [](Bytes& f) { packer::write32(f, kOptional + 36, 0x100); },
                    "its file alignment is not from 512 bytes to 64 KiB"},
         DamageCase{"fileAlignmentAbove64KiB", false,

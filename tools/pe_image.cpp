@@ -260,8 +260,14 @@ bool appendSection(Bytes& file, PeImage& image, const std::string& name, const B
         error = "its headers have no room for another section header";
         return false;
     }
-    std::uint32_t address = nextSectionAddress(image);
     std::uint64_t rawPointer = alignUp(file.size(), image.fileAlignment);
+    // A file that ends before its headers do would get the new data inside
+    // them, where no section's data may lie.
+    if (rawPointer < image.sizeOfHeaders) {
+        error = "its headers run past the end of the file";
+        return false;
+    }
+    std::uint32_t address = nextSectionAddress(image);
     std::uint64_t rawSize = alignUp(content.size(), image.fileAlignment);
     std::uint64_t imageEnd = alignUp(std::uint64_t{address} + content.size(), image.sectionAlignment);
     if (rawPointer + rawSize > 0xFFFFFFFFu || imageEnd > 0xFFFFFFFFu) {

@@ -321,6 +321,14 @@ INSTANTIATE_TEST_SUITE_P(
                        f.resize(synthetic::sectionTable(kPlus) + 40 + 8);
                    },
                    "its headers have no room for another section header"},
+        // The new section's data went inside the headers, and the packer
+        // refused to read what it had written.
+        DamageCase{"headersRunPastTheEndOfTheFile", false,
+                   [](Bytes& f) {
+                       packer::write32(f, synthetic::sectionTable(kPlus) + 16, 0);  // no code bytes in the file
+                       packer::write32(f, kOptional + 60, 0x1000);
+                   },
+                   "cannot add a section to this Windows executable: its headers run past the end of the file"},
         DamageCase{"bytesAfterTheSectionTableInUse", false,
                    [](Bytes& f) { f[synthetic::sectionTable(kPlus) + 40 + 39] = 1; },
                    "its headers have no room for another section header"},

@@ -76,6 +76,12 @@ bool parsePeImage(const Bytes& file, PeImage& image, std::string& error)
         return false;
     }
     std::uint32_t peOffset = read32(file, kPeOffsetField);
+    // Linkers align it to 8 bytes. The checksum is summed in 16-bit words
+    // and leaves out its own field, which it could not at an odd offset.
+    if (peOffset % 4 != 0) {
+        error = "its PE header is not aligned to 4 bytes";
+        return false;
+    }
     if (!fitsIn(file.size(), peOffset, 4 + kFileHeaderSize)) {
         error = "its PE header lies outside the file";
         return false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -293,6 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"noDosHeader", false, [](Bytes& f) { f.resize(60); }, "damaged Windows executable: it has no DOS header"},
         DamageCase{"peHeaderOutsideTheFile", false, [](Bytes& f) { packer::write32(f, 0x3C, 0xFFFFFFF0u); },
                    "its PE header lies outside the file"},
+        // The checksum, summed in 16-bit words, could not leave out its own
+        // field at an odd offset: the packed image's was wrong.
+        DamageCase{"peHeaderNotAligned", false,
+                   [](Bytes& f) {
+                       packer::write32(f, 0x3C, 0x43);
+                       std::copy_backward(f.begin() + 0x40, f.begin() + 0x1F0, f.begin() + 0x1F3);
+                   },
+                   "its PE header is not aligned to 4 bytes"},
         DamageCase{"noPeSignature", false, [](Bytes& f) { f[0x41] = 'X'; }, "it has no PE signature"},
         DamageCase{"unknownOptionalHeader", false, [](Bytes& f) { packer::write16(f, kOptional, 0x107); },
                    "neither PE32 nor PE32+"},

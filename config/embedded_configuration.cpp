@@ -1,5 +1,6 @@
 #include "config/embedded_configuration.h"
 
+#include <utility>
 #include <vector>
 
 #include "launch/launcher_context.h"
@@ -9,26 +10,43 @@
 #include "platform/raw_resource.h"
 #include "platform/text_conversion.h"
 
-std::u16string DecipherResource(std::uint16_t id, const std::string& keyMaterial)
+std::u16string DecipherBytes(std::vector<std::uint8_t> bytes, const std::string& keyMaterial)
 {
-    std::vector<std::uint8_t> buffer;
-    if (!platform::loadRawResource(id, buffer)) {
+    // No text to decipher: the launcher without a packed configuration
+    // asks the system's cipher for nothing.
+    if (bytes.empty() || !platform::rc4WithDerivedKey(keyMaterial, bytes)) {
         return std::u16string();
     }
-    if (!platform::rc4WithDerivedKey(keyMaterial, buffer)) {
-        return std::u16string();
-    }
-    return platform::portable::textFromUtf16LittleEndian(buffer);
+    return platform::portable::textFromUtf16LittleEndian(bytes);
 }
 
-std::string LoadEmbeddedConfiguration(const LauncherContext& context)
+std::u16string DecipherResource(std::uint16_t id, const std::string& keyMaterial)
 {
-    const std::string upgradeCode = context.upgradeCode;
-    std::string passPhrase =
-        platform::narrowFromUtf16(DecipherResource(platform::portable::kPassPhraseResource, upgradeCode));
-    std::u16string text = DecipherResource(platform::portable::kConfigurationResource, passPhrase);
+    std::vector<std::uint8_t> bytes;
+    if (!platform::loadRawResource(id, bytes)) {
+        return std::u16string();
+    }
+    return DecipherBytes(std::move(bytes), keyMaterial);
+}
+
+std::string DecipherEmbeddedConfiguration(const std::vector<std::uint8_t>& passPhrase,
+                                          const std::vector<std::uint8_t>& configuration,
+                                          const std::string& upgradeCode)
+{
+    std::string key = platform::narrowFromUtf16(DecipherBytes(passPhrase, upgradeCode));
+    std::u16string text = DecipherBytes(configuration, key);
     if (text.empty()) {
         return std::string();
     }
     return platform::narrowFromUtf16(text);
+}
+
+std::string LoadEmbeddedConfiguration(const LauncherContext& context)
+{
+    // A missing resource deciphers as an empty one: to no text.
+    std::vector<std::uint8_t> passPhrase;
+    std::vector<std::uint8_t> configuration;
+    platform::loadRawResource(platform::portable::kPassPhraseResource, passPhrase);
+    platform::loadRawResource(platform::portable::kConfigurationResource, configuration);
+    return DecipherEmbeddedConfiguration(passPhrase, configuration, context.upgradeCode);
 }

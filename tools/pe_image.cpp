@@ -76,6 +76,12 @@ bool parsePeImage(const Bytes& file, PeImage& image, std::string& error)
         return false;
     }
     std::uint32_t peOffset = read32(file, kPeOffsetField);
+    // Linkers align it to 8 bytes. The checksum is summed in 16-bit words
+    // and leaves out its own field, which it could not at an odd offset.
+    if (peOffset % 4 != 0) {
+        error = "its PE header is not aligned to 4 bytes";
+        return false;
+    }
     if (!fitsIn(file.size(), peOffset, 4 + kFileHeaderSize)) {
         error = "its PE header lies outside the file";
         return false;
@@ -260,8 +266,14 @@ bool appendSection(Bytes& file, PeImage& image, const std::string& name, const B
         error = "its headers have no room for another section header";
         return false;
     }
-    std::uint32_t address = nextSectionAddress(image);
     std::uint64_t rawPointer = alignUp(file.size(), image.fileAlignment);
+    // A file that ends before its headers do would get the new data inside
+    // them, where no section's data may lie.
+    if (rawPointer < image.sizeOfHeaders) {
+        error = "its headers run past the end of the file";
+        return false;
+    }
+    std::uint32_t address = nextSectionAddress(image);
     std::uint64_t rawSize = alignUp(content.size(), image.fileAlignment);
     std::uint64_t imageEnd = alignUp(std::uint64_t{address} + content.size(), image.sectionAlignment);
     if (rawPointer + rawSize > 0xFFFFFFFFu || imageEnd > 0xFFFFFFFFu) {

@@ -77,7 +77,7 @@ void removeLastSection(Bytes& file, PeImage& image);
 // Adds a section of initialised, read-only data holding `content` at
 // nextSectionAddress(), its data at the end of the file. False, with the
 // reason in `error`, when the headers have no room for another section
-// header; nothing is changed then.
+// header or the file ends before they do; nothing is changed then.
 bool appendSection(Bytes& file, PeImage& image, const std::string& name, const Bytes& content, std::string& error);
 
 // Gives section `index` a new name of at most 8 characters.

@@ -180,6 +180,22 @@ struct TreeReader {
     }
 };
 
+// True when two of `resources` have the same type, name and language: the
+// system finds only one of them, and which one depends on the search.
+bool holdsOneResourceTwice(const std::vector<Resource>& resources)
+{
+    std::vector<const Resource*> sorted;
+    sorted.reserve(resources.size());
+    for (const Resource& resource : resources) {
+        sorted.push_back(&resource);
+    }
+    auto before = [](const Resource* left, const Resource* right) { return resourceBefore(*left, *right); };
+    std::sort(sorted.begin(), sorted.end(), before);
+    return std::adjacent_find(sorted.begin(), sorted.end(), [&before](const Resource* left, const Resource* right) {
+               return !before(left, right);
+           }) != sorted.end();
+}
+
 // Writing: appends directories, data entries, names and data to one buffer
 // whose layout was computed before.
 void putDirectoryHeader(Bytes& tree, std::size_t offset, std::size_t named, std::size_t numbered)
@@ -250,6 +266,11 @@ bool readResourceTree(const Bytes& file, const PeImage& image, std::uint32_t roo
     Resource path;
     if (!reader.readDirectory(0, 0, path)) {
         error = reader.error;
+        return false;
+    }
+    // Packing would replace one of them and keep the other beside it.
+    if (holdsOneResourceTwice(reader.found)) {
+        error = "its resource tree holds a resource twice";
         return false;
     }
     resources = std::move(reader.found);

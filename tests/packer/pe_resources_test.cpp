@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -293,6 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"noDosHeader", false, [](Bytes& f) { f.resize(60); }, "damaged Windows executable: it has no DOS header"},
         DamageCase{"peHeaderOutsideTheFile", false, [](Bytes& f) { packer::write32(f, 0x3C, 0xFFFFFFF0u); },
                    "its PE header lies outside the file"},
+        // The checksum, summed in 16-bit words, could not leave out its own
+        // field at an odd offset: the packed image's was wrong.
+        DamageCase{"peHeaderNotAligned", false,
+                   [](Bytes& f) {
+                       packer::write32(f, 0x3C, 0x43);
+                       std::copy_backward(f.begin() + 0x40, f.begin() + 0x1F0, f.begin() + 0x1F3);
+                   },
+                   "its PE header is not aligned to 4 bytes"},
         DamageCase{"noPeSignature", false, [](Bytes& f) { f[0x41] = 'X'; }, "it has no PE signature"},
         DamageCase{"unknownOptionalHeader", false, [](Bytes& f) { packer::write16(f, kOptional, 0x107); },
                    "neither PE32 nor PE32+"},
@@ -321,6 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
                        f.resize(synthetic::sectionTable(kPlus) + 40 + 8);
                    },
                    "its headers have no room for another section header"},
+        // The new section's data went inside the headers, and the packer
+        // refused to read what it had written.
+        DamageCase{"headersRunPastTheEndOfTheFile", false,
+                   [](Bytes& f) {
+                       packer::write32(f, synthetic::sectionTable(kPlus) + 16, 0);  // no code bytes in the file
+                       packer::write32(f, kOptional + 60, 0x1000);
+                   },
+                   "cannot add a section to this Windows executable: its headers run past the end of the file"},
         DamageCase{"bytesAfterTheSectionTableInUse", false,
                    [](Bytes& f) { f[synthetic::sectionTable(kPlus) + 40 + 39] = 1; },
                    "its headers have no room for another section header"},
@@ -348,6 +365,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"dataOutsideTheFile", true,
                    [](Bytes& f) { packer::write32(f, targetOf(f, firstLanguageDirectory(f), 0), 0x7FFFF000u); },
                    "a resource's data lies outside the file"},
+        // Packing replaced the first and kept the second, which the system
+        // may find instead.
+        DamageCase{"resourceListedTwice", true,
+                   [](Bytes& f) {
+                       std::size_t root = treeOffset(f);
+                       packer::write32(f, entryOf(root, 1), packer::read32(f, entryOf(root, 0)));
+                       packer::write32(f, entryOf(root, 1) + 4, packer::read32(f, entryOf(root, 0) + 4));
+                   },
+                   "its resource tree holds a resource twice"},
         DamageCase{"fileAlignmentBelow512", false, [](Bytes& f) { packer::write32(f, kOptional + 36, 0x100); },
                    "its file alignment is not from 512 bytes to 64 KiB"},
         DamageCase{"fileAlignmentAbove64KiB", false,

@@ -1,7 +1,6 @@
 #include "instance/hand_off.h"
 
 #include <memory>
-#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
@@ -24,18 +23,18 @@ constexpr const char* kSecondaryMain = "secondaryMain";
 constexpr const char* kVoidForm = "([Ljava/lang/String;)V";
 constexpr const char* kIntForm = "([Ljava/lang/String;)I";
 
-// Keeps an event open until the process ends. The holder is reached from a
-// function static and never destroyed: a leak checker sees the event held,
-// and no static destruction closes it under a thread that waits on it.
-void keepOpenUntilExit(platform::EventHandle event)
+// Lets go of the workers that have ended, so that a long-lived primary does
+// not gather one handle per second start.
+void forgetEndedWorkers(std::vector<platform::ThreadHandle>& workers)
 {
-    struct Kept {
-        std::mutex lock;
-        std::vector<platform::EventHandle> events;
-    };
-    static Kept* const kept = new Kept;
-    std::lock_guard<std::mutex> hold(kept->lock);
-    kept->events.push_back(std::move(event));
+    std::vector<platform::ThreadHandle> running;
+    for (platform::ThreadHandle& worker : workers) {
+        std::uint32_t exitCode = 0;
+        if (!platform::waitForThread(worker, exitCode, 0)) {
+            running.push_back(std::move(worker));
+        }
+    }
+    workers.swap(running);
 }
 
 void reply(const HandOffRequest& request, std::int32_t result)
@@ -96,27 +95,41 @@ std::uint32_t listenerLoop(void* parameter)
 {
     auto& context = *static_cast<LauncherContext*>(parameter);
     InstanceBlock& block = *context.instanceBlock;
+    std::atomic<bool> vmGone{false};
+    std::vector<platform::ThreadHandle> workers;
     // Second starts post to the id in the block: it is made known only once
     // this thread can receive, so that no post meets it unready.
     platform::createMessageQueue();
-    block.listenerThreadId = platform::currentThreadId();
+    publishListenerThreadId(block, platform::currentThreadId());
     platform::ThreadMessage message;
     while (platform::waitForThreadMessage(message)) {
         if (message.number != block.handOffMessage || message.second == kArgumentsTaken) {
             continue;
         }
         auto request = std::unique_ptr<HandOffRequest>(
-            new (std::nothrow) HandOffRequest{message.first, &context, readArguments(block.argumentArea)});
+            new (std::nothrow) HandOffRequest{message.first, &context, readArguments(block.argumentArea), &vmGone});
         // The arguments are ours now: the requester may let the next one in.
         platform::postThreadMessage(message.first, block.handOffMessage, 0, kArgumentsTaken);
         if (request == nullptr) {
             continue;
         }
-        // Never waited for: a worker ends on its own.
+        forgetEndedWorkers(workers);
         platform::ThreadHandle worker = platform::startThread(handOffWorker, request.get(), 0);
         if (worker) {
             request.release();
+            workers.push_back(std::move(worker));
         }
+    }
+    // The quit message comes once the VM is destroyed. Workers of a primary
+    // that never reached main still wait for it: the started event wakes
+    // them to find the VM gone.
+    vmGone = true;
+    if (context.startedEvent) {
+        platform::signalEvent(context.startedEvent);
+    }
+    for (const platform::ThreadHandle& worker : workers) {
+        std::uint32_t exitCode = 0;
+        platform::waitForThread(worker, exitCode);
     }
     return 0;
 }
@@ -130,7 +143,11 @@ std::uint32_t handOffWorker(void* parameter)
     if (!context.startedEvent || !platform::waitForEvent(context.startedEvent, platform::kWaitWithoutLimit)) {
         return 0;
     }
-    // A VM that has been destroyed refuses the thread: no reply then.
+    if (*request->vmGone || context.javaVM == nullptr) {
+        return 0;
+    }
+    // A VM whose destruction began after the check refuses the thread: no
+    // reply then.
     runAttached(
         context.javaVM,
         [](jni::JNIEnv* env, void* data) { callSecondaryMain(env, *static_cast<const HandOffRequest*>(data)); },
@@ -179,14 +196,13 @@ void stopListener(LauncherContext& context)
         // queue yet.
         std::uint32_t exitCode = 0;
         do {
-            platform::postQuitMessage(context.instanceBlock->listenerThreadId);
+            platform::postQuitMessage(listenerThreadIdOf(*context.instanceBlock));
         } while (!platform::waitForThread(context.listenerThread, exitCode, 1));
         context.listenerThread.reset();
-        // Workers of a primary that never reached main wait on the started
-        // event until the process ends: it must outlive the teardown, as
-        // closing an object that a thread waits on is undefined (the host's
-        // stand-in even blocks in its destruction).
-        keepOpenUntilExit(std::move(context.startedEvent));
+        // No worker waits on it any more. Closed before the block goes, so
+        // that the next primary, which may start once the block is gone,
+        // makes its own and never finds this one raised.
+        context.startedEvent.reset();
     }
     if (context.instanceBlock != nullptr) {
         platform::unmapBlockView(context.instanceBlock, sizeof(InstanceBlock));

@@ -3,6 +3,7 @@
 // secondaryMain, and the second start's wait for the answer.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "launch/string_list.h"
@@ -16,9 +17,15 @@ struct HandOffRequest {
     std::uint32_t requesterThreadId;
     LauncherContext* context;
     StringList arguments;
+    // Set by the listener once the primary's VM is gone: the worker then
+    // calls nothing and replies nothing.
+    const std::atomic<bool>* vmGone;
 };
 
-// The primary's listener thread: serves requests until the quit message.
+// The primary's listener thread: serves requests until the quit message,
+// which comes after the VM is destroyed. Before it ends, it wakes the
+// workers that still wait for main and waits for all of its workers, so
+// that none of them uses the context after it.
 std::uint32_t listenerLoop(void* context);
 
 // One request's worker thread: calls secondaryMain and replies.

@@ -20,6 +20,19 @@ struct InstanceBlock {
 static_assert(sizeof(InstanceBlock) == 1052, "the shared block is 1052 bytes");
 static_assert(offsetof(InstanceBlock, argumentArea) == 12, "the argument area follows the 12-byte header");
 
+// The listener's thread id is written by the listener once it can receive
+// and read by other threads and processes while it may be written: whole,
+// never torn, and with the listener's set-up visible to whoever sees it.
+inline void publishListenerThreadId(InstanceBlock& block, std::uint32_t id)
+{
+    __atomic_store_n(&block.listenerThreadId, id, __ATOMIC_RELEASE);
+}
+
+inline std::uint32_t listenerThreadIdOf(const InstanceBlock& block)
+{
+    return __atomic_load_n(&block.listenerThreadId, __ATOMIC_ACQUIRE);
+}
+
 // Encodes `arguments` into `area`: each followed by a NUL, then one more
 // NUL, the rest zero. False, with the area untouched, when that takes more
 // than the area holds.

@@ -77,7 +77,7 @@ bool postRequest(LauncherContext& context)
     if (!writeArguments(context.arguments, block.argumentArea)) {
         return false;
     }
-    return platform::postThreadMessage(block.listenerThreadId, block.handOffMessage, platform::currentThreadId(), 0);
+    return platform::postThreadMessage(listenerThreadIdOf(block), block.handOffMessage, platform::currentThreadId(), 0);
 }
 
 // One request at a time in the block: the lock is held from writing the

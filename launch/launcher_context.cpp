@@ -4,10 +4,10 @@
 
 void tearDownContext(LauncherContext& context)
 {
+    // The VM pointer stays as it is until the listener has ended: its
+    // hand-off workers read it until then.
     if (context.javaVM != nullptr) {
         context.javaVM->functions->DestroyJavaVM(context.javaVM);
-        context.javaVM = nullptr;
-        context.jniEnv = nullptr;
     }
     if (context.singleInstance) {
         stopListener(context);

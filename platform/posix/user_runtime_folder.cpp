@@ -37,7 +37,9 @@ std::string findFolder()
 
 const std::string& userRuntimeFolder()
 {
-    static const std::string folder = findFolder();
+    // Never destroyed: a Java program that calls System.exit ends the
+    // process while the hand-off threads may still post through it.
+    static const std::string& folder = *new std::string(findFolder());
     return folder;
 }
 

@@ -11,13 +11,15 @@ namespace {
 
 std::deque<std::unique_ptr<ClassInfo>>& classes()
 {
-    static std::deque<std::unique_ptr<ClassInfo>> all;
+    // Never destroyed, as every object of this world: a program that ends
+    // the process with exit() leaves threads that still use them.
+    static auto& all = *new std::deque<std::unique_ptr<ClassInfo>>;
     return all;
 }
 
 std::deque<std::unique_ptr<jni::ObjectData>>& heap()
 {
-    static std::deque<std::unique_ptr<jni::ObjectData>> objects;
+    static auto& objects = *new std::deque<std::unique_ptr<jni::ObjectData>>;
     return objects;
 }
 
@@ -38,7 +40,7 @@ void ensureClasses()
 
 jni::jobject allocate()
 {
-    static platform::Lock heapLock;
+    static auto& heapLock = *new platform::Lock;
     platform::LockGuard guard(heapLock);
     heap().push_back(std::make_unique<jni::ObjectData>());
     return heap().back().get();
@@ -153,7 +155,7 @@ void printTo(jni::jobject printStream, std::FILE* console, const std::string& te
 
 StandardStreams& standardStreams()
 {
-    static StandardStreams streams;
+    static auto& streams = *new StandardStreams;
     return streams;
 }
 

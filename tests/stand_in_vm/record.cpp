@@ -14,7 +14,8 @@ void record(const char* kind, const std::string& value)
         return;
     }
     // Whole lines, one thread at a time: workers record beside main.
-    static platform::Lock recordLock;
+    // Never destroyed: workers may still record after a program's exit().
+    static auto& recordLock = *new platform::Lock;
     platform::LockGuard guard(recordLock);
     std::FILE* file = std::fopen(path.c_str(), "ab");
     if (file == nullptr) {

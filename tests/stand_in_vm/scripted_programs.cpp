@@ -122,7 +122,8 @@ std::vector<std::string> stringsOf(jni::jobject array)
 // whole line.
 void appendLine(const std::string& fileName, const std::string& line)
 {
-    static platform::Lock appendLock;
+    // Never destroyed: workers may still append after a program's exit().
+    static auto& appendLock = *new platform::Lock;
     platform::LockGuard guard(appendLock);
     if (std::FILE* file = std::fopen(fileName.c_str(), "ab")) {
         std::fwrite(line.data(), 1, line.size(), file);

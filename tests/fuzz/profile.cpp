@@ -72,8 +72,10 @@ std::string nameFrom(FuzzedDataProvider& input, std::string_view excluded)
 std::string valueFrom(FuzzedDataProvider& input)
 {
     std::string value;
+    // The system's profile functions take C strings: a value never holds a
+    // NUL, and reading ends one at a NUL.
     for (char byte : input.ConsumeRandomLengthString(32)) {
-        if (byte != '\r' && byte != '\n') {
+        if (byte != '\r' && byte != '\n' && byte != '\0') {
             value += byte;
         }
     }

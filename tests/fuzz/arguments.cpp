@@ -14,6 +14,7 @@
 #include <string>
 
 #include "launch/command_line.h"
+#include "support/trimmed.h"
 
 namespace {
 
@@ -86,15 +87,7 @@ bool isWhite(char byte)
 
 std::string trimmedWhiteSpace(const std::string& text)
 {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && isWhite(text[start])) {
-        ++start;
-    }
-    while (end > start && isWhite(text[end - 1])) {
-        --end;
-    }
-    return text.substr(start, end - start);
+    return fuzz::trimmed(text, isWhite);
 }
 
 }  // namespace

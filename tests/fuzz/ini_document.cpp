@@ -111,25 +111,17 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-// The first section named exactly `name`, by a walk of the list.
-const IniSection* firstNamed(const IniDocument& document, const std::string& name)
+// Whether `found` is the first of `items` whose name is exactly `wanted`,
+// or null when none is.
+template <typename Items, typename NameOf>
+bool isFirstNamed(const Items& items, const void* found, const std::string& wanted, NameOf nameOf)
 {
-    for (const IniSection& section : document.sections) {
-        if (section.name == name) {
-            return &section;
+    for (const auto& item : items) {
+        if (nameOf(item) == wanted) {
+            return found == &item;
         }
     }
-    return nullptr;
-}
-
-const IniEntry* firstKeyed(const IniSection& section, const std::string& key)
-{
-    for (const IniEntry& entry : section.entries) {
-        if (entry.key == key) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    return found == nullptr;
 }
 
 void checkLookups(const ConfigSource& source, const std::string& section, const std::string& key)
@@ -137,17 +129,18 @@ void checkLookups(const ConfigSource& source, const std::string& section, const 
     std::string embedded;
     for (const std::string& name : {section, upperCase(section), lowerCase(section)}) {
         const IniSection* found = findSection(source.document, name);
-        if (found != firstNamed(source.document, name)) {
+        if (!isFirstNamed(source.document.sections, found, name, [](const IniSection& item) { return item.name; })) {
             fail("findSection did not give the first section of exactly that name");
         }
         for (const std::string& wanted : {key, upperCase(key), lowerCase(key)}) {
-            if (found != nullptr && findKey(*found, wanted) != firstKeyed(*found, wanted)) {
+            if (found != nullptr && !isFirstNamed(found->entries, findKey(*found, wanted), wanted,
+                                                  [](const IniEntry& item) { return item.key; })) {
                 fail("findKey did not give the first entry of exactly that key");
             }
         }
     }
-    if (const IniSection* found = firstNamed(source.document, section)) {
-        if (const IniEntry* entry = firstKeyed(*found, key)) {
+    if (const IniSection* found = findSection(source.document, section)) {
+        if (const IniEntry* entry = findKey(*found, key)) {
             embedded = entry->value;
         }
     }

@@ -17,6 +17,7 @@
 #include "platform/profile.h"
 #include "platform/text_conversion.h"
 #include "support/scratch_folder.h"
+#include "support/trimmed.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ bool isBlank(char16_t c)
 template <typename Text>
 Text trimmed(Text text)
 {
-    std::size_t start = 0;
-    std::size_t end = text.size();
-    while (start < end && isBlank(text[start])) {
-        ++start;
-    }
-    while (end > start && isBlank(text[end - 1])) {
-        --end;
-    }
-    return text.substr(start, end - start);
+    return fuzz::trimmed(text, isBlank);
 }
 
 std::string withoutQuotes(const std::string& value)

@@ -5,7 +5,7 @@
 # not given), or until it has run RUNS inputs when that comes first, with
 # the dictionary, folders and options its ctest test has
 # (tests/fuzz/CMakeLists.txt): new corpus entries go to the target's work
-# corpus in the build folder, the seeds are only read, and crashing inputs
+# corpus in the build folder, the seed folder is left as it is, and crashing inputs
 # land in its findings folder. TARN_FUZZ_JOBS targets run at once (one per
 # processor when not set). Prints a table per target and exits non-zero
 # when any target found something or failed to run.

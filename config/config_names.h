@@ -1,6 +1,7 @@
-// Section and key names of the configuration. They are kept as UTF-16 and
-// converted to the ANSI code page where they are used, as every other text
-// of the launcher is.
+// Section and key names of the configuration, one namespace per section.
+// They are kept as UTF-16 and converted to the ANSI code page where they
+// are used, as every other text of the launcher is. docs/configuration.md
+// describes each key; a test holds the two lists to each other.
 #pragma once
 
 #include <string>
@@ -9,11 +10,8 @@
 
 namespace names {
 
-constexpr char16_t kApplication[] = u"Application";
-constexpr char16_t kJavaRuntimeEnvironment[] = u"Java Runtime Environment";
-constexpr char16_t kClassPathSection[] = u"Class Path";
-constexpr char16_t kProductInformation[] = u"Product Information";
-
+namespace application {
+constexpr char16_t kSection[] = u"Application";
 constexpr char16_t kApplicationType[] = u"Application Type";
 constexpr char16_t kSingleInstance[] = u"Single Instance";
 constexpr char16_t kFailureCheck[] = u"Failure Check";
@@ -21,6 +19,10 @@ constexpr char16_t kOverrideWorkingDir[] = u"Override WorkingDir";
 constexpr char16_t kOutputFile[] = u"Output File";
 constexpr char16_t kErrorFile[] = u"Error File";
 constexpr char16_t kCmd[] = u"Cmd";
+}  // namespace application
+
+namespace jre {
+constexpr char16_t kSection[] = u"Java Runtime Environment";
 constexpr char16_t kMinimumVersion[] = u"Minimum Version";
 constexpr char16_t kMaximumVersion[] = u"Maximum Version";
 constexpr char16_t kPreferredVersions[] = u"Preferred versions";
@@ -35,10 +37,19 @@ constexpr char16_t kMainClass[] = u"Main Class";
 constexpr char16_t kSystemPath[] = u"System Path";
 constexpr char16_t kLibraryPath[] = u"Library Path";
 constexpr char16_t kVirtualMachineParameters[] = u"Virtual Machine Parameters";
+}  // namespace jre
+
+namespace classPath {
+constexpr char16_t kSection[] = u"Class Path";
 constexpr char16_t kClassPath[] = u"Class Path";
+}  // namespace classPath
+
+namespace product {
+constexpr char16_t kSection[] = u"Product Information";
 constexpr char16_t kProductCode[] = u"Product Code";
 constexpr char16_t kUpgradeCode[] = u"Upgrade Code";
 constexpr char16_t kProductName[] = u"Product Name";
+}  // namespace product
 
 }  // namespace names
 

@@ -106,26 +106,26 @@ bool readConfiguration(LauncherContext& context)
     trace([&] {
         return "configuration file " + configPath + (platform::findFirstMatches(configPath) ? "" : " (missing)");
     });
-    const std::string product = ansi(names::kProductInformation);
-    context.productCode = readProfileValue(configPath, product, ansi(names::kProductCode));
-    context.upgradeCode = readProfileValue(configPath, product, ansi(names::kUpgradeCode));
-    context.productName = readProfileValue(configPath, product, ansi(names::kProductName));
+    const std::string product = ansi(names::product::kSection);
+    context.productCode = readProfileValue(configPath, product, ansi(names::product::kProductCode));
+    context.upgradeCode = readProfileValue(configPath, product, ansi(names::product::kUpgradeCode));
+    context.productName = readProfileValue(configPath, product, ansi(names::product::kProductName));
 
     ConfigSource source = makeConfigSource(configPath, context);
     // Whether there is one, never what it holds.
     trace([&] { return std::string("embedded configuration ") + (source.document.sections.empty() ? "none" : "found"); });
-    const std::string jre = ansi(names::kJavaRuntimeEnvironment);
-    const std::string application = ansi(names::kApplication);
+    const std::string jre = ansi(names::jre::kSection);
+    const std::string application = ansi(names::application::kSection);
     auto value = [&](const std::string& section, const char16_t* key) {
         return lookupValue(source, section, ansi(key));
     };
 
-    context.minVersion = versionLimit(value(jre, names::kMinimumVersion), false);
-    context.maxVersion = versionLimit(value(jre, names::kMaximumVersion), true);
-    if (value(application, names::kApplicationType) == "service") {
+    context.minVersion = versionLimit(value(jre, names::jre::kMinimumVersion), false);
+    context.maxVersion = versionLimit(value(jre, names::jre::kMaximumVersion), true);
+    if (value(application, names::application::kApplicationType) == "service") {
         context.isService = true;
     }
-    context.preferredVersions = splitText(value(jre, names::kPreferredVersions), ";");
+    context.preferredVersions = splitText(value(jre, names::jre::kPreferredVersions), ";");
 
     // "JRE Path" lives in the per-user file once that exists, and only there.
     std::string userFile;
@@ -134,33 +134,33 @@ bool readConfiguration(LauncherContext& context)
     }
     if (!userFile.empty() && userConfigFileExists(userFile)) {
         trace([&] { return "per-user configuration file " + userFile; });
-        context.configuredJrePath = readProfileValue(userFile, jre, ansi(names::kJrePath));
+        context.configuredJrePath = readProfileValue(userFile, jre, ansi(names::jre::kJrePath));
     } else {
         trace([&] {
             return userFile.empty() ? std::string("no per-user configuration file")
                                     : "per-user configuration file " + userFile + " (missing)";
         });
-        context.configuredJrePath = value(jre, names::kJrePath);
+        context.configuredJrePath = value(jre, names::jre::kJrePath);
     }
 
-    context.jvmType = jvmTypeOf(value(jre, names::kJvmType));
-    applyJvmSource(context, value(jre, names::kJvmSource));
-    applyVmProvider(context, value(jre, names::kVmProvider));
-    context.searchAllRegistries = equalsIgnoringAsciiCase(value(jre, names::kRuntimeRegistries), "all");
-    context.useJavaHome = equalsIgnoringAsciiCase(value(jre, names::kUseJavaHome), "yes");
-    context.classDataCache = equalsIgnoringAsciiCase(value(jre, names::kClassDataCache), "yes");
+    context.jvmType = jvmTypeOf(value(jre, names::jre::kJvmType));
+    applyJvmSource(context, value(jre, names::jre::kJvmSource));
+    applyVmProvider(context, value(jre, names::jre::kVmProvider));
+    context.searchAllRegistries = equalsIgnoringAsciiCase(value(jre, names::jre::kRuntimeRegistries), "all");
+    context.useJavaHome = equalsIgnoringAsciiCase(value(jre, names::jre::kUseJavaHome), "yes");
+    context.classDataCache = equalsIgnoringAsciiCase(value(jre, names::jre::kClassDataCache), "yes");
 
-    context.mainClass = value(jre, names::kMainClass);
+    context.mainClass = value(jre, names::jre::kMainClass);
     if (context.mainClass.empty()) {
         printError(loadMessage(msgMainClassMissing));
         return false;
     }
     context.mainClass = slashSeparatedClassName(context.mainClass);
 
-    context.failureCheck = equalsIgnoringAsciiCase(value(application, names::kFailureCheck), "Yes");
-    context.overrideWorkingDir = equalsIgnoringAsciiCase(value(application, names::kOverrideWorkingDir), "Yes");
-    context.systemPath = value(jre, names::kSystemPath);
-    context.libraryPath = value(jre, names::kLibraryPath);
+    context.failureCheck = equalsIgnoringAsciiCase(value(application, names::application::kFailureCheck), "Yes");
+    context.overrideWorkingDir = equalsIgnoringAsciiCase(value(application, names::application::kOverrideWorkingDir), "Yes");
+    context.systemPath = value(jre, names::jre::kSystemPath);
+    context.libraryPath = value(jre, names::jre::kLibraryPath);
     return true;
 }
 

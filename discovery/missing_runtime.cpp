@@ -34,7 +34,7 @@ void saveChosenRuntime(const LauncherContext& context, const std::string& jrePat
             return;
         }
     }
-    platform::writeProfileString(target, ansi(names::kJavaRuntimeEnvironment), ansi(names::kJrePath), jrePath);
+    platform::writeProfileString(target, ansi(names::jre::kSection), ansi(names::jre::kJrePath), jrePath);
 }
 
 }  // namespace

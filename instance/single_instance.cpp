@@ -22,11 +22,11 @@ namespace {
 // instance, and only a lower-case "yes" asks for it.
 bool singleInstanceRequested(const std::string& configPath)
 {
-    const std::string application = ansi(names::kApplication);
-    if (readProfileValue(configPath, application, ansi(names::kApplicationType)) == "service") {
+    const std::string application = ansi(names::application::kSection);
+    if (readProfileValue(configPath, application, ansi(names::application::kApplicationType)) == "service") {
         return false;
     }
-    return readProfileValue(configPath, application, ansi(names::kSingleInstance)) == "yes";
+    return readProfileValue(configPath, application, ansi(names::application::kSingleInstance)) == "yes";
 }
 
 void leaveSingleInstanceMode(LauncherContext& context)

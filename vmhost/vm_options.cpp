@@ -101,7 +101,7 @@ bool assembleVmOptions(LauncherContext& context)
         return lookupValue(source, ansi(section), ansi(key));
     };
 
-    const std::string classPath = value(names::kClassPathSection, names::kClassPath);
+    const std::string classPath = value(names::classPath::kSection, names::classPath::kClassPath);
     if (classPath.empty()) {
         printError(loadMessage(msgClassPathMissing));
         return false;
@@ -109,7 +109,7 @@ bool assembleVmOptions(LauncherContext& context)
     std::string expandedClassPath = classPath;
     expandEnvironment(expandedClassPath);
     StringList parameters;
-    splitVmParameters(value(names::kJavaRuntimeEnvironment, names::kVirtualMachineParameters), context, parameters);
+    splitVmParameters(value(names::jre::kSection, names::jre::kVirtualMachineParameters), context, parameters);
     for (std::string& parameter : parameters) {
         expandEnvironment(parameter);
     }
@@ -121,15 +121,15 @@ bool assembleVmOptions(LauncherContext& context)
         context.vmOptions.push_back(std::move(parameter));
     }
 
-    context.outputFile = value(names::kApplication, names::kOutputFile);
+    context.outputFile = value(names::application::kSection, names::application::kOutputFile);
     if (!context.outputFile.empty()) {
         expandEnvironment(context.outputFile);
     }
-    context.errorFile = value(names::kApplication, names::kErrorFile);
+    context.errorFile = value(names::application::kSection, names::application::kErrorFile);
     if (!context.errorFile.empty()) {
         expandEnvironment(context.errorFile);
     }
-    context.extraArguments = value(names::kApplication, names::kCmd);
+    context.extraArguments = value(names::application::kSection, names::application::kCmd);
     if (!context.extraArguments.empty()) {
         expandEnvironment(context.extraArguments);
         StringList pieces;

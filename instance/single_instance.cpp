@@ -1,6 +1,7 @@
 #include "instance/single_instance.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "config/config_file_location.h"
 #include "config/config_names.h"
@@ -13,6 +14,7 @@
 #include "platform/named_mutex.h"
 #include "platform/process.h"
 #include "platform/shared_memory.h"
+#include "platform/thread.h"
 #include "platform/thread_messages.h"
 
 namespace {
@@ -80,6 +82,25 @@ bool postRequest(LauncherContext& context)
     return platform::postThreadMessage(listenerThreadIdOf(block), block.handOffMessage, platform::currentThreadId(), 0);
 }
 
+// The primary makes its listener known last, once everything a request
+// needs is in the block. A start that opens the block before then (two
+// starts at the same moment, as a double click makes) waits for it rather
+// than giving up. A primary sets the block up at once; the limit only ends
+// the wait for one that died, or could not start its listener, meanwhile.
+constexpr std::uint32_t kListenerWaitLimit = 10000;
+constexpr std::uint32_t kListenerPollInterval = 2;
+
+bool waitForListener(const InstanceBlock& block)
+{
+    for (std::uint32_t waited = 0; listenerThreadIdOf(block) == 0; waited += kListenerPollInterval) {
+        if (waited >= kListenerWaitLimit) {
+            return false;
+        }
+        platform::sleepFor(kListenerPollInterval);
+    }
+    return true;
+}
+
 // One request at a time in the block: the lock is held from writing the
 // arguments until the primary has copied them. A second start whose primary
 // ends meanwhile posts nothing; its wait for the reply then ends with the
@@ -87,6 +108,9 @@ bool postRequest(LauncherContext& context)
 bool handToPrimary(LauncherContext& context)
 {
     InstanceBlock& block = *context.instanceBlock;
+    if (!waitForListener(block)) {
+        return false;
+    }
     // Receiving the acknowledgement needs a queue before the request goes.
     platform::createMessageQueue();
     context.primaryProcess = platform::openProcessForQuery(block.primaryProcessId);

@@ -31,4 +31,7 @@ ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSi
 bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode,
                    std::uint32_t timeoutMilliseconds = kWaitWithoutLimit);
 
+// Lets the calling thread sleep for about `milliseconds`.
+void sleepFor(std::uint32_t milliseconds);
+
 }  // namespace platform

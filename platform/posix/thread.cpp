@@ -110,4 +110,12 @@ bool waitForThread(const ThreadHandle& handle, std::uint32_t& exitCode, std::uin
     return true;
 }
 
+void sleepFor(std::uint32_t milliseconds)
+{
+    timespec remaining{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+    // A signal cuts the sleep short; the rest is slept.
+    while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace platform

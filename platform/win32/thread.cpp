@@ -55,4 +55,9 @@ bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode, std::uin
     return true;
 }
 
+void sleepFor(std::uint32_t milliseconds)
+{
+    Sleep(milliseconds);
+}
+
 }  // namespace platform

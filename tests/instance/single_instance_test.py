@@ -294,6 +294,31 @@ class ModeAndMeeting(unittest.TestCase):
         self.assertEqual(product.run("1"), 1)
         self.assertEqual(product.stop_primary(), (0, ""))
 
+    def test_starts_at_the_same_moment_find_one_primary_and_hand_it_their_arguments(self):
+        # A start that opens the block while the primary is still setting it
+        # up must wait for the primary's listener, not give up: a double
+        # click starts two at once.
+        product = Product(self, configuration("SecondaryReturnsCode"))
+        starts_per_round = 6
+        # A failed round leaves its primary running, so the first failure ends the test.
+        for round_number in range(8):
+            for name in ("stop", "started"):
+                if os.path.exists(product.file(name)):
+                    os.remove(product.file(name))
+            before = len(product.calls())
+            starts = [product.start(str(n), "round %d" % round_number) for n in range(1, starts_per_round + 1)]
+            wait_for(lambda: sum(start.poll() is None for start in starts) <= 1, "the second starts' answers")
+            primaries = [n for n, start in enumerate(starts, 1) if start.poll() is None]
+            codes = {n: start.returncode for n, start in enumerate(starts, 1) if n not in primaries}
+            calls = sorted(product.calls()[before:])
+            self.assertEqual(len(primaries), 1, "round %d: codes %s, calls %s" % (round_number, codes, calls))
+            self.assertEqual(codes, {n: n for n in codes}, "round %d: calls %s" % (round_number, calls))
+            self.assertEqual(calls, sorted("int 2 [%d|round %d]" % (n, round_number) for n in codes))
+            product.primary = starts[primaries[0] - 1]
+            with open(product.file("stop"), "w"):
+                pass
+            self.assertEqual(product.primary.wait(TIMEOUT), 0)
+
     def test_a_second_start_whose_primary_is_killed_ends_with_it(self):
         product = Product(self, configuration("NoSecondaryMain"))
         product.start_primary()

@@ -59,6 +59,17 @@ class Product:
         self.environment = dict(os.environ, TARN_REGISTRY=self.file("registry"), XDG_RUNTIME_DIR=runtime_folder)
         self.test = test
         self.primary = None
+        if not WINDOWS:
+            # The host's block outlives its holders, as it must for a
+            # product; a test's folder is never used again.
+            test.addCleanup(self.remove_block)
+
+    def remove_block(self):
+        name = "tarn-%d-%s" % (os.getuid(), os.path.realpath(self.file(LAUNCHER_NAME)).replace("/", "_"))
+        try:
+            os.remove(os.path.join("/dev/shm", name))
+        except FileNotFoundError:
+            pass
 
     def file(self, name):
         return os.path.join(self.path, name)

@@ -1,5 +1,8 @@
 #include "vmhost/vm_thread.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "launch/launcher_context.h"
 #include "platform/service_control.h"
 #include "platform/thread.h"
@@ -11,7 +14,13 @@ int runVmThread(LauncherContext& context)
     if (context.threadStackSize == 0) {
         context.threadStackSize = defaultStackSize(context);
     }
-    platform::ThreadHandle thread = platform::startThread(vmThreadMain, &context, context.threadStackSize);
+    // The VM is created on this thread before it can judge -Xss: a stack
+    // far below the VM's own minimum left it no room to refuse the option,
+    // and the process crashed instead of printing why. Windows never gives
+    // a thread less than the executable's reserve, so this is felt only
+    // where a thread gets exactly what it asks for.
+    const std::uint32_t stackSize = std::max(context.threadStackSize, kSmallestVmThreadStack);
+    platform::ThreadHandle thread = platform::startThread(vmThreadMain, &context, stackSize);
     if (!thread) {
         return static_cast<int>(vmThreadMain(&context));
     }

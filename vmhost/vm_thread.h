@@ -5,8 +5,12 @@
 
 struct LauncherContext;
 
+// The smallest stack the VM thread is given, whatever -Xss says: enough
+// for a VM to start and refuse a stack size below its own minimum.
+constexpr std::uint32_t kSmallestVmThreadStack = 256 * 1024;
+
 // Runs the VM thread with a stack of `threadStackSize` bytes (the VM's
-// default when 0) and waits for it: 0 when main was called and the thread
+// default when 0), at least kSmallestVmThreadStack, and waits for it: 0 when main was called and the thread
 // detached, 1 otherwise. When no thread can be started, the same work runs
 // on the calling thread.
 int runVmThread(LauncherContext& context);

@@ -17,6 +17,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # program's windows, so it must start on the run's X server.
 # shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
+# shellcheck source=loader.sh
+source "$(dirname "$0")/loader.sh"
 if [ "${1:-}" = --32-bit ]; then
   # shellcheck source=wow64-dlls.sh
   source "$(dirname "$0")/wow64-dlls.sh"
@@ -36,11 +38,11 @@ rm -rf "$WINEPREFIX"
 # Wine's own background programs live as long as the server and keep the
 # output they were started with: give them none, so that they hold no test
 # runner's pipe open.
-"$WINELOADER" wineboot -u </dev/null >/dev/null 2>&1
+"${wine_loader[@]}" wineboot -u </dev/null >/dev/null 2>&1
 "$WINESERVER" -w
 "$WINESERVER" -p </dev/null >/dev/null 2>&1
-"$WINELOADER" cmd /c exit </dev/null >/dev/null 2>&1
+"${wine_loader[@]}" cmd /c exit </dev/null >/dev/null 2>&1
 # The run's X server has no window manager: Wine draws the frames itself,
 # and does not wait in vain for one to confirm that a closed dialog is gone.
-"$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+"${wine_loader[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
 echo "prefix ready"

@@ -27,6 +27,8 @@ export WINEPREFIX
 source "$here/display.sh"
 # shellcheck source=wow64-dlls.sh
 source "$here/wow64-dlls.sh"
+# shellcheck source=loader.sh
+source "$here/loader.sh"
 prefix_has_32_bit_side=false
 [ -f "$WINEPREFIX/drive_c/windows/syswow64/ntdll.dll" ] && prefix_has_32_bit_side=true
 is_32_bit=false
@@ -49,4 +51,4 @@ if $is_32_bit || $prefix_has_32_bit_side; then
   export WINEDLLPATH="$dlls${WINEDLLPATH:+:$WINEDLLPATH}"
 fi
 
-exec "$WINELOADER" "$@"
+exec "${wine_loader[@]}" "$@"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # wine_loader is for the sourcing script
 # Sourced by the Wine scripts: sets wine_loader to the command that starts
 # Debian's wine64 loader.
 #

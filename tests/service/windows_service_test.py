@@ -194,8 +194,12 @@ class StartedByTheControlManager(unittest.TestCase):
         stopped = run("sc", "stop", service.name, text=True)
         self.assertEqual(stopped.returncode, 0, stopped)
         answer = parse_sc_status(stopped.stdout)
-        self.assertEqual((answer["STATE"], answer["WAIT_HINT"], answer["CHECKPOINT"], answer["WIN32_EXIT_CODE"]),
-                         (STOP_PENDING, 3000, 0, 0))
+        # The manager answers with the status as it is once the handler has
+        # returned; by then stop() may already have ended main and the
+        # service reported itself stopped. The pending answer alone is held
+        # where main never returns (test_without_stop_...).
+        self.assertIn(answer["STATE"], (STOP_PENDING, STOPPED), answer)
+        self.assertEqual((answer["WAIT_HINT"], answer["CHECKPOINT"], answer["WIN32_EXIT_CODE"]), (3000, 0, 0))
 
         status = service.wait_stopped()
         self.assertEqual(exit_codes(status), (0, 0))

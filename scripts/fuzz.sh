@@ -5,10 +5,11 @@
 # not given), or until it has run RUNS inputs when that comes first, with
 # the dictionary, folders and options its ctest test has
 # (tests/fuzz/CMakeLists.txt): new corpus entries go to the target's work
-# corpus in the build folder, the seed folder is left as it is, and crashing inputs
-# land in its findings folder. TARN_FUZZ_JOBS targets run at once (one per
-# processor when not set). Prints a table per target and exits non-zero
-# when any target found something or failed to run.
+# corpus in the build folder, the corpus kept in the repository is only
+# read, and crashing inputs land in its findings folder. TARN_FUZZ_JOBS
+# targets run at once (one per processor when not set). Prints a table per
+# target and exits non-zero when any target found something or failed to
+# run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 

@@ -3,6 +3,7 @@
 #include "launch/launcher_context.h"
 #include "launch/messages.h"
 #include "launch/trace.h"
+#include "platform/c_runtime_streams.h"
 #include "platform/dynamic_library.h"
 #include "platform/last_error.h"
 
@@ -38,5 +39,8 @@ bool loadVmLibrary(LauncherContext& context)
         reportMissingExport();
         return false;
     }
+    // The VM's C runtime came with it; what the VM prints itself must keep
+    // its place among what Java writes to the same handle.
+    platform::unbufferLoadedErrorStreams();
     return true;
 }

@@ -21,8 +21,10 @@
 #                    for text that differs between Java runtimes.
 #   EXPECTED_EXIT    exit status as the shell sees it (-1 is 255)
 #   RUNTIME          the Java runtime beside the launcher, in its "jre" folder:
-#                    none (the default), jdk (the machine's JDK, from
-#                    TARN_TEST_JDK_HOME) or stand-in (the stand-in VM library
+#                    none (the default), jdk (a real runtime from
+#                    TARN_TEST_JDK_HOME: the machine's JDK for the host
+#                    launcher, each real Windows runtime in turn for the
+#                    64-bit Windows launcher) or stand-in (the stand-in VM library
 #                    from TARN_STAND_IN_VM, or TARN_STAND_IN_VM_PARTIAL when
 #                    STAND_IN=partial)
 #   CLASSES          when set, the compiled Java fixtures (TARN_TEST_CLASSES)
@@ -43,6 +45,12 @@
 #   HOST_ONLY=yes    the scenario is a test of the host build only (read by
 #                    e2e.cmake: a behaviour that the Windows launcher has
 #                    otherwise, tested there by its own tests)
+#   WINDOWS_ONLY=yes the scenario is a test of the Windows builds only (read
+#                    by e2e.cmake: a behaviour that only Windows has)
+#   WINDOWS_RUNTIMES=all  the scenario chooses among all the real Windows
+#                    runtimes at once (TARN_TEST_WINDOWS_RUNTIMES, entries
+#                    "feature=folder" separated by "|"); a test of the 64-bit
+#                    Windows build only (read by e2e.cmake)
 #   setup, verify    functions run in the folder before and after the run;
 #                    a non-zero status from verify fails the scenario
 #   cleanup          function run in the folder when the scenario ends, as
@@ -119,7 +127,11 @@ cp "$launcher" "$work/tool$extension"
 case "$RUNTIME" in
   none) ;;
   jdk)
-    [ -d "${TARN_TEST_JDK_HOME:-}" ] || skip "no JDK is named for this build"
+    [ -n "${TARN_TEST_JDK_HOME:-}" ] || skip "no JDK is named for this build"
+    if [ ! -d "$TARN_TEST_JDK_HOME" ]; then
+      echo "FAIL: there is no runtime at $TARN_TEST_JDK_HOME (scripts/install-deps.sh all fetches it)"
+      exit 1
+    fi
     ln -s "$TARN_TEST_JDK_HOME" "$work/jre"
     ;;
   stand-in)
@@ -196,6 +208,10 @@ fi
 # A Windows console program writes its line ends as CR LF.
 if [ -n "$extension" ]; then
   sed -i 's/\r$//' stdout stderr
+  # A real VM of Java 21 or later warns on its standard error, several times
+  # a run, that Wine 8 does not implement GetProcessGroupAffinity; Windows
+  # itself does, and the line says nothing of the launcher.
+  sed -i '/^OpenJDK 64-Bit Server VM warning: Attempt to get process group affinity failed: /d' stderr
 fi
 
 failed=0

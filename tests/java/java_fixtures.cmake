@@ -1,8 +1,10 @@
-# The Java fixtures that the end-to-end scenarios start through the host
-# launcher, and the machine's JDK that serves as their runtime. Scenarios
-# that need either are skipped when javac or the JDK's VM library is missing,
-# and on the Windows builds, whose scenarios use the stand-in VM.
-if(WIN32)
+# The Java fixtures that the end-to-end scenarios start through the
+# launcher, and the runtimes they run on: the machine's JDK for the host
+# launcher, the real Windows runtimes of windows_runtimes.cmake for the
+# 64-bit Windows launcher. Scenarios that need either are skipped when javac
+# or the JDK's VM library is missing; the 32-bit Windows launcher has no
+# real runtime here, and its scenarios use the stand-in VM.
+if(WIN32 AND NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
   return()
 endif()
 
@@ -11,7 +13,9 @@ if(NOT TARN_JAVAC)
   message(STATUS "No javac: the scenarios that run Java are skipped")
   return()
 endif()
-if(TARN_JDK_HOME)
+if(WIN32)
+  # Each real Windows runtime is named per test (windows_runtimes.cmake).
+elseif(TARN_JDK_HOME)
   list(APPEND TARN_E2E_ENVIRONMENT "TARN_TEST_JDK_HOME=${TARN_JDK_HOME}")
 else()
   message(STATUS "javac's JDK lacks its VM library or JNI headers: the scenarios that run Java are skipped")
@@ -19,16 +23,31 @@ endif()
 
 # One class per behaviour a scenario shows. The sources are UTF-8 and one
 # class name is not ASCII, so javac reads and names files in UTF-8 whatever
-# the build's locale.
+# the build's locale. For the Windows runtimes they are compiled for the
+# oldest of them (Java 11), all but the one that the class-data cache runs
+# only on Java 25, whose newer classes stay at the compiler's own release.
 file(GLOB TARN_JAVA_FIXTURES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tarn/fixtures/*.java)
+set(TARN_JAVA_RELEASE_OPTIONS "")
+set(TARN_JAVA_LATEST_FIXTURES "")
+if(WIN32)
+  set(TARN_JAVA_RELEASE_OPTIONS --release 11)
+  set(TARN_JAVA_LATEST_FIXTURES ${CMAKE_CURRENT_LIST_DIR}/tarn/fixtures/LoadsManyClasses.java)
+  list(REMOVE_ITEM TARN_JAVA_FIXTURES ${TARN_JAVA_LATEST_FIXTURES})
+endif()
 set(TARN_TEST_CLASSES ${CMAKE_CURRENT_BINARY_DIR}/java-classes)
+set(latest_fixtures_command "")
+if(TARN_JAVA_LATEST_FIXTURES)
+  set(latest_fixtures_command COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${TARN_JAVAC} -encoding UTF-8
+    -cp ${TARN_TEST_CLASSES} -d ${TARN_TEST_CLASSES} ${TARN_JAVA_LATEST_FIXTURES})
+endif()
 set(TARN_JAVA_STAMP ${CMAKE_CURRENT_BINARY_DIR}/java-classes.stamp)
 add_custom_command(OUTPUT ${TARN_JAVA_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${TARN_TEST_CLASSES}
   COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
-    ${TARN_JAVAC} -encoding UTF-8 -d ${TARN_TEST_CLASSES} ${TARN_JAVA_FIXTURES}
+    ${TARN_JAVAC} -encoding UTF-8 ${TARN_JAVA_RELEASE_OPTIONS} -d ${TARN_TEST_CLASSES} ${TARN_JAVA_FIXTURES}
+  ${latest_fixtures_command}
   COMMAND ${CMAKE_COMMAND} -E touch ${TARN_JAVA_STAMP}
-  DEPENDS ${TARN_JAVA_FIXTURES}
+  DEPENDS ${TARN_JAVA_FIXTURES} ${TARN_JAVA_LATEST_FIXTURES}
   COMMENT "Compiling the Java fixtures"
   VERBATIM)
 add_custom_target(tarn_java_fixtures ALL DEPENDS ${TARN_JAVA_STAMP})
@@ -40,7 +59,7 @@ set(TARN_EXAMPLE_CLASSES ${CMAKE_CURRENT_BINARY_DIR}/example-classes)
 set(TARN_EXAMPLE_STAMP ${CMAKE_CURRENT_BINARY_DIR}/example-classes.stamp)
 add_custom_command(OUTPUT ${TARN_EXAMPLE_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${TARN_EXAMPLE_CLASSES}
-  COMMAND ${TARN_JAVAC} -d ${TARN_EXAMPLE_CLASSES} ${PROJECT_SOURCE_DIR}/examples/hello/Hello.java
+  COMMAND ${TARN_JAVAC} ${TARN_JAVA_RELEASE_OPTIONS} -d ${TARN_EXAMPLE_CLASSES} ${PROJECT_SOURCE_DIR}/examples/hello/Hello.java
   COMMAND ${CMAKE_COMMAND} -E touch ${TARN_EXAMPLE_STAMP}
   DEPENDS ${PROJECT_SOURCE_DIR}/examples/hello/Hello.java
   COMMENT "Compiling the example program"

@@ -2,17 +2,37 @@
 # Path before the old PATH and the runtime's lib folder after it; Library
 # Path, then the launcher's folder, the current folder, the old PATH and
 # the runtime's lib folder. A System Path and a Library Path that end with
-# the separator get no second one.
+# the separator get no second one. On Windows the runtime's bin folder is
+# what PATH gains, and the old PATH is the one Wine gives its programs.
 CASES=(plain trailing_separators)
 RUNTIME=jdk
 CLASSES=1
-RUN_ENVIRONMENT=(PATH=/usr/bin:/bin)
 ending=""
-[ "$CASE" = trailing_separators ] && ending=:
+[ "$CASE" = trailing_separators ] && ending="$LIST_SEP"
+jre="$NATIVE_WORK${SEP}jre"
+if [ "$PLATFORM" = windows ]; then
+  tools='C:\tools' native='C:\native'
+  # A runtime with a client VM (Java 11's) has it taken first.
+  vm_kind=server
+  [ -f "${TARN_TEST_JDK_HOME:-}/bin/client/jvm.dll" ] && vm_kind=client
+  vm_library="$jre\\bin\\$vm_kind\\jvm.dll" path_folder="$jre\\bin"
+else
+  RUN_ENVIRONMENT=(PATH=/usr/bin:/bin)
+  tools=/opt/tools native=/opt/native
+  vm_library="$jre/lib/server/libjvm.so" path_folder="$jre/lib"
+fi
 INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.PrintEnvironment\r\n'
-INI+="System Path=/opt/tools$ending"$'\r\n'"Library Path=/opt/native$ending"$'\r\n[Class Path]\r\nClass Path=classes\r\n'
-EXPECTED_STDOUT="TARN_JVM_HOME=$NATIVE_WORK/jre
-TARN_JVM_PATH=$NATIVE_WORK/jre/lib/server/libjvm.so
-PATH=/opt/tools:/usr/bin:/bin:$NATIVE_WORK/jre/lib
-java.library.path=/opt/native:$NATIVE_WORK/:.:/usr/bin:/bin:$NATIVE_WORK/jre/lib
-"
+INI+="System Path=$tools$ending"$'\r\n'"Library Path=$native$ending"$'\r\n[Class Path]\r\nClass Path=classes\r\n'
+unset EXPECTED_STDOUT
+verify() {
+  local old_path=/usr/bin:/bin
+  if [ "$PLATFORM" = windows ]; then
+    old_path=$("${RUNNER[@]}" cmd /c 'echo %PATH%' | tr -d '\r\n')
+  fi
+  diff - stdout <<EXPECTED
+TARN_JVM_HOME=$jre
+TARN_JVM_PATH=$vm_library
+PATH=$tools$LIST_SEP$old_path$LIST_SEP$path_folder
+java.library.path=$native$LIST_SEP$NATIVE_WORK$SEP$LIST_SEP.$LIST_SEP$old_path$LIST_SEP$jre${SEP}lib
+EXPECTED
+}

@@ -7,5 +7,5 @@ INI+=$'[Application]\r\nError File=err.txt\r\n'
 EXPECTED_STDOUT=$'main runs\n'
 EXPECTED_STDERR='Exception in thread "main" '
 verify() {
-  [ "$(cat err.txt; printf x)" = $'java.lang.IllegalStateException: thrown by main\n\tat tarn.fixtures.ThrowFromMain.main(ThrowFromMain.java:7)\nx' ]
+  [ "$(tr -d '\r' <err.txt; printf x)" = $'java.lang.IllegalStateException: thrown by main\n\tat tarn.fixtures.ThrowFromMain.main(ThrowFromMain.java:7)\nx' ]
 }

@@ -13,8 +13,8 @@ verify() {
   # The VM writes the first words of a description itself and the rest
   # through System.err, which now goes to err.txt.
   [ "$(cat stderr)" = 'Exception in thread "main" ' ] &&
-    head -n 2 err.txt | diff - <(printf '%s\n' 'java.lang.NoClassDefFoundError: tarn/fixtures/Missing' \
+    tr -d '\r' <err.txt | head -n 2 | diff - <(printf '%s\n' 'java.lang.NoClassDefFoundError: tarn/fixtures/Missing' \
       'Caused by: java.lang.ClassNotFoundException: tarn.fixtures.Missing') &&
-    [ "$(tail -n +3 err.txt | grep -vc $'^\tat ')" -eq 0 ] &&
+    [ "$(tr -d '\r' <err.txt | tail -n +3 | grep -vc $'^\tat ')" -eq 0 ] &&
     [ ! -s out.txt ]
 }

@@ -5,4 +5,8 @@ CLASSES=1
 INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.NoMainMethod\r\n[Class Path]\r\nClass Path=classes\r\n'
 EXPECTED_STDOUT=""
 EXPECTED_STDERR=$'Exception in thread "main" java.lang.NoSuchMethodError: static Ltarn/fixtures/NoMainMethod;.main([Ljava/lang/String;)V\n'
+# Java 11's VM names only the method.
+if grep -q '^JAVA_VERSION="11[."]' "${TARN_TEST_JDK_HOME:-}/release" 2>/dev/null; then
+  EXPECTED_STDERR=$'Exception in thread "main" java.lang.NoSuchMethodError: main\n'
+fi
 EXPECTED_EXIT=255

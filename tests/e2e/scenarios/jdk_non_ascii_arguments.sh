@@ -1,5 +1,8 @@
 # Arguments outside ASCII, from the command line and from Cmd, reach main as
 # the same characters.
+# The Windows launcher's narrow text is the ANSI code page, not UTF-8:
+# jdk_code_page_text shows the same there.
+HOST_ONLY=yes
 RUNTIME=jdk
 CLASSES=1
 RUN_ENVIRONMENT=(LC_ALL=C.UTF-8)

@@ -1,5 +1,8 @@
 # A main class whose name is not ASCII is found and run, also where the
 # VM's default character set is not the narrow text's.
+# The Windows launcher's narrow text is the ANSI code page, not UTF-8:
+# jdk_code_page_text shows the same there.
+HOST_ONLY=yes
 CASES=(default latin1)
 RUNTIME=jdk
 CLASSES=1

@@ -2,6 +2,9 @@
 # own default character set is: the arguments from the command line and
 # from Cmd, and the name of the Output File. Under ISO-8859-1 a VM that was
 # handed the bytes would read each UTF-8 "é" as two characters.
+# The Windows launcher's narrow text is the ANSI code page, not UTF-8:
+# jdk_code_page_text shows the same there.
+HOST_ONLY=yes
 CASES=(default latin1)
 RUNTIME=jdk
 CLASSES=1

@@ -9,9 +9,10 @@ EXPECTED_STDOUT=$'to standard output\n'
 unset EXPECTED_STDERR
 verify() {
   # System.err still goes to the console when the description is printed.
-  [ "$(head -n 1 stderr)" = 'Exception in thread "main" java.io.FileNotFoundException: missing/out.txt (No such file or directory)' ] &&
+  # The system's reason follows the name in its own words.
+  [[ "$(head -n 1 stderr)" == "Exception in thread \"main\" java.io.FileNotFoundException: missing${SEP}out.txt ("*")" ]] &&
     [ "$(tail -n +2 stderr | grep -vc $'^\tat ')" -eq 0 ] &&
     [ "$(tail -n +2 stderr | wc -l)" -gt 0 ] &&
     [ ! -e missing ] &&
-    [ "$(cat err.txt; printf x)" = $'to standard error\nx' ]
+    [ "$(tr -d '\r' <err.txt; printf x)" = $'to standard error\nx' ]
 }

@@ -6,5 +6,5 @@ INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.WriteBothStreams\r\
 INI+=$'[Application]\r\nOutput File=out.txt\r\n'
 EXPECTED_STDERR=$'to standard error\n'
 verify() {
-  [ "$(cat out.txt; printf x)" = $'to standard output\nx' ]
+  [ "$(tr -d '\r' <out.txt; printf x)" = $'to standard output\nx' ]
 }

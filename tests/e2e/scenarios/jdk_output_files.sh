@@ -10,6 +10,6 @@ setup() {
     printf 'left over from an earlier run, longer than what comes now\n' > logs/err.txt
 }
 verify() {
-  [ "$(cat out.txt; printf x)" = $'to standard output\nx' ] &&
-    [ "$(cat logs/err.txt; printf x)" = $'to standard error\nx' ]
+  [ "$(tr -d '\r' <out.txt; printf x)" = $'to standard output\nx' ] &&
+    [ "$(tr -d '\r' <logs/err.txt; printf x)" = $'to standard error\nx' ]
 }

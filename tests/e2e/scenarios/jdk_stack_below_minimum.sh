@@ -6,11 +6,20 @@ RUNTIME=jdk
 CLASSES=1
 INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.StackDepth\r\n'
 INI+=$'Virtual Machine Parameters=-Xss20k\r\n[Class Path]\r\nClass Path=classes\r\n'
+ARGS=(4)
 unset EXPECTED_STDOUT
 EXPECTED_EXIT=255
-verify() {
-  # The VM's own words vary by runtime; the launcher's lines come last.
-  [ "$(tail -n 3 stdout)" = "Error: JNI exception: failed to create the Java VM
+# Java 11's Windows VM checks no minimum: it takes the option, and main runs
+# on the launcher's smallest VM thread.
+if [ "$PLATFORM" = windows ] && grep -q '^JAVA_VERSION="11[."]' "${TARN_TEST_JDK_HOME:-}/release" 2>/dev/null; then
+  EXPECTED_STDOUT="main's thread goes not deeper than a 4 MiB thread
+"
+  EXPECTED_EXIT=0
+else
+  verify() {
+    # The VM's own words vary by runtime; the launcher's lines come last.
+    [ "$(tail -n 3 stdout)" = "Error: JNI exception: failed to create the Java VM
 Reason: unknown.
  " ] && grep -qi "stack size" stdout
-}
+  }
+fi

@@ -24,6 +24,8 @@
 # TARN_WINE_I386_CACHE names another cache folder.
 
 wow64_unix_side=/usr/lib/x86_64-linux-gnu/wine/x86_64-unix
+# shellcheck source=cache-fetch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/cache-fetch.sh"
 
 wow64_wine_version() {
   dpkg-query -W -f='${Version}' libwine:amd64 2>/dev/null
@@ -67,8 +69,35 @@ wow64_is_i386_pe() {
     [ "$(od -An -t x2 -j $((offset + 4)) -N 2 "$1" | tr -d ' ')" = 014c ]
 }
 
+# In an empty work folder: leaves the DLLs in "new".
+wow64_fetch_step() {
+  local version="$1" apt_options file
+  mkdir -p lists/partial cache/archives/partial || return 1
+  # The machine's sources, but an architecture and package lists of our
+  # own: the system's apt state is neither read for i386 nor changed.
+  apt_options=(-q -o Dir::State::Lists="$PWD/lists" -o Dir::Cache="$PWD/cache"
+    -o APT::Architecture=i386 -o APT::Architectures::=i386 -o APT::Sandbox::User="$(id -un)")
+  apt-get "${apt_options[@]}" update >apt.log 2>&1 || { cat apt.log; return 1; }
+  apt-get "${apt_options[@]}" download "libwine:i386=$version" >>apt.log 2>&1 || {
+    cat apt.log
+    echo "libwine:i386 $version could not be downloaded: it must be the installed Wine's own version"
+    return 1
+  }
+  dpkg-deb --fsys-tarfile libwine_*_i386.deb | tar -x ./usr/lib/i386-linux-gnu/wine/i386-windows || return 1
+  rm libwine_*_i386.deb
+  mkdir new && mv usr/lib/i386-linux-gnu/wine/i386-windows new/i386-windows &&
+    ln -s "$wow64_unix_side" new/x86_64-unix || return 1
+  # Their debug sections are more than half their size and no test reads
+  # them. Only the PE files: the folder also holds 16-bit (NE) modules.
+  for file in new/i386-windows/*; do
+    if wow64_is_i386_pe "$file"; then
+      i686-w64-mingw32-strip --strip-debug "$file" || return 1
+    fi
+  done
+}
+
 wow64_fetch() {
-  local reason version folder work apt_options
+  local reason version folder
   if reason=$(wow64_why_unavailable); then
     echo "no 32-bit Wine DLLs: $reason"
     return 0
@@ -82,42 +111,8 @@ wow64_fetch() {
   fi
 
   echo "fetching the 32-bit DLLs of Wine $version into $folder"
-  mkdir -p "$(wow64_cache)" || return 1
-  work=$(mktemp -d "$(wow64_cache)/fetch.XXXXXX") || return 1
-  # A trap would outlive the function when sourced; clean up on every path.
-  (
-    set -e
-    cd "$work"
-    mkdir -p lists/partial cache/archives/partial
-    # The machine's sources, but an architecture and package lists of our
-    # own: the system's apt state is neither read for i386 nor changed.
-    apt_options=(-q -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache"
-      -o APT::Architecture=i386 -o APT::Architectures::=i386 -o APT::Sandbox::User="$(id -un)")
-    apt-get "${apt_options[@]}" update >apt.log 2>&1 || { cat apt.log; exit 1; }
-    apt-get "${apt_options[@]}" download "libwine:i386=$version" >>apt.log 2>&1 || {
-      cat apt.log
-      echo "libwine:i386 $version could not be downloaded: it must be the installed Wine's own version"
-      exit 1
-    }
-    dpkg-deb --fsys-tarfile libwine_*_i386.deb | tar -x ./usr/lib/i386-linux-gnu/wine/i386-windows
-    rm libwine_*_i386.deb
-    mkdir new
-    mv usr/lib/i386-linux-gnu/wine/i386-windows new/i386-windows
-    ln -s "$wow64_unix_side" new/x86_64-unix
-    # Their debug sections are more than half their size and no test reads
-    # them. Only the PE files: the folder also holds 16-bit (NE) modules.
-    local file
-    for file in new/i386-windows/*; do
-      if wow64_is_i386_pe "$file"; then
-        i686-w64-mingw32-strip --strip-debug "$file"
-      fi
-    done
-    # Moved into place whole, so that a folder that exists is complete.
-    rm -rf "$folder"
-    mv new "$folder"
-  )
+  cache_fetch "$folder" wow64_fetch_step "$version"
   local status=$?
-  rm -rf "$work"
   if [ "$status" -ne 0 ]; then
     echo "the 32-bit Wine DLLs could not be put in place"
     return 1

@@ -67,3 +67,20 @@ add_custom_command(OUTPUT ${TARN_EXAMPLE_STAMP}
 add_custom_target(tarn_example_classes ALL DEPENDS ${TARN_EXAMPLE_STAMP})
 list(APPEND TARN_E2E_ENVIRONMENT "TARN_EXAMPLE_CLASSES=${TARN_EXAMPLE_CLASSES}"
   "TARN_EXAMPLE_INI=${PROJECT_SOURCE_DIR}/examples/hello/hello.ini")
+
+# The native library that tarn.fixtures.NativeAnswer loads, built for the
+# launcher's own machine as a product's DLL is.
+add_library(tarnnative SHARED ${CMAKE_CURRENT_LIST_DIR}/native/native_answer.cpp)
+target_include_directories(tarnnative PRIVATE ${PROJECT_SOURCE_DIR})
+if(WIN32)
+  # System.loadLibrary("tarnnative") looks for tarnnative.dll.
+  set_target_properties(tarnnative PROPERTIES PREFIX "")
+  target_compile_definitions(tarnnative PRIVATE "TARN_NATIVE_EXPORT=__declspec(dllexport)")
+else()
+  target_compile_definitions(tarnnative PRIVATE "TARN_NATIVE_EXPORT=__attribute__((visibility(\"default\")))")
+endif()
+tarn_link_static(tarnnative)
+set_target_properties(tarnnative PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/native-library
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/native-library)
+list(APPEND TARN_E2E_ENVIRONMENT "TARN_TEST_NATIVE_LIBRARY=$<TARGET_FILE:tarnnative>")

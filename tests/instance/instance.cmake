@@ -1,7 +1,9 @@
 # Single-instance starts end to end (single_instance_test.py): hand-offs to
 # secondaryMain in each form, concurrent second starts, and the block's
 # lifetime. The host build runs them with the machine's JDK and with the
-# stand-in VM library; the Windows builds, under Wine, with the stand-in.
+# stand-in VM library; the Windows builds, under Wine, with the stand-in,
+# and the 64-bit one also with each real Windows runtime
+# (single_instance.java<feature>).
 set(TARN_SINGLE_INSTANCE_TEST ${CMAKE_CURRENT_LIST_DIR}/single_instance_test.py)
 
 if(WIN32)
@@ -9,6 +11,12 @@ if(WIN32)
   # After tarn_wine_test_properties, which sets the Wine environment.
   set_property(TEST single_instance.stand_in APPEND PROPERTY ENVIRONMENT
     "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_RUNNER=${TARN_RUNNER}" "TARN_STAND_IN_VM=$<TARGET_FILE:jvm>")
+  foreach(feature IN LISTS TARN_WINDOWS_RUNTIMES)
+    tarn_add_program_test(single_instance.java${feature} ${Python3_EXECUTABLE} ${TARN_SINGLE_INSTANCE_TEST})
+    set_property(TEST single_instance.java${feature} APPEND PROPERTY ENVIRONMENT
+      "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_RUNNER=${TARN_RUNNER}" "TARN_TEST_CLASSES=${TARN_TEST_CLASSES}")
+    tarn_windows_runtime_test(single_instance.java${feature} ${feature})
+  endforeach()
   return()
 endif()
 

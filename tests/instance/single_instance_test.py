@@ -4,9 +4,10 @@ A primary runs one of the single-instance programs (SecondaryReturnsCode,
 SecondaryVoid, NoSecondaryMain) in a folder of its own; its main runs until
 the test creates the file "stop", and each secondaryMain call is a line of
 "calls". Second starts are the same launcher started again with arguments.
-The programs are the Java fixtures tarn.fixtures.* on the machine's JDK, or
-the stand-in VM library's scripted standin.* that behave the same from
-outside (the Windows launcher, under Wine, has only the stand-in).
+The programs are the Java fixtures tarn.fixtures.* on a real runtime (the
+machine's JDK for the host launcher, a Windows runtime for the 64-bit
+Windows launcher under Wine), or the stand-in VM library's scripted
+standin.* that behave the same from outside.
 
 Environment: as tests/support/launcher_under_test.py says.
 """
@@ -22,7 +23,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from launcher_under_test import (LAUNCHER, LAUNCHER_NAME, RUNNER, STAND_IN_VM, TIMEOUT, WINDOWS, ini,  # noqa: E402
-                                 main_class, place_runtime, wait_for)
+                                 main_class, place_runtime, wait_for, without_wine_noise)
 
 # How long a start that should be waiting is watched before the test takes
 # it as waiting: nothing outside the processes shows that it has posted its
@@ -103,7 +104,7 @@ class Product:
             pass
         self.primary.wait(TIMEOUT)
         with open(self.file("primary.err"), encoding="utf-8") as f:
-            return self.primary.returncode, f.read()
+            return self.primary.returncode, without_wine_noise(f.read())
 
     def text(self, name):
         with open(self.file(name), encoding="utf-8", errors="replace") as f:
@@ -190,7 +191,12 @@ class OtherForms(unittest.TestCase):
         product = Product(self, configuration("NoSecondaryMain"))
         product.start_primary()
         second = product.start("a")
-        time.sleep(0.5)
+        # The primary describes the failed call once the request has reached
+        # it, which under Wine on a busy machine takes more than a moment;
+        # the second start is then watched for a while.
+        wait_for(lambda: "java.lang.NoSuchMethodError: secondaryMain" in product.text("primary.err"),
+                 "the primary's failed call")
+        time.sleep(WAITING_WINDOW)
         self.assertIsNone(second.poll(), "the second start did not wait for the primary")
         code, errors = product.stop_primary()
         self.assertEqual(code, 3)

@@ -2,12 +2,14 @@
 Wine's service control manager.
 
 Each case installs a folder of its own (the launcher as tool.exe, its ini,
-the stand-in VM library as the runtime beside it) as a service whose name
-differs from the file's, with "a" as the launcher's own argument, and
-removes it again whatever the outcome. The stand-in's service programs
-(standin.Service*) append what happens to the log file that the VM option
--Dtarn.service.log names; "<log>.hold" holds the VM's creation back while
-it exists, and "<log>.holding" says that it is being held.
+the runtime beside it) as a service whose name differs from the file's,
+with "a" as the launcher's own argument, and removes it again whatever the
+outcome. The runtime is a real Windows runtime with the Java fixtures
+tarn.fixtures.Service*, or the stand-in VM library with its scripted
+standin.Service* that behave the same from outside. Both append what
+happens to the log file that the VM option -Dtarn.service.log names;
+"<log>.hold" holds the start back before main while it exists, and
+"<log>.holding" says that it is being held.
 
 What Wine gives a service, and so what these cases rely on: the manager
 starts it with an environment of its own (not the test's, not the one of
@@ -17,8 +19,8 @@ and deletes, and prints a status only for start, stop and query; the test's
 service_control program asks for everything else.
 
 Environment: as tests/support/launcher_under_test.py says (this test is for
-the Windows launcher and the stand-in), and TARN_SERVICE_CONTROL (the
-service_control program).
+the Windows launcher), and TARN_SERVICE_CONTROL (the service_control
+program).
 """
 import os
 import re
@@ -31,7 +33,8 @@ import unittest
 import uuid
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from launcher_under_test import LAUNCHER, RUNNER, TIMEOUT, ini, main_class, place_runtime, wait_for  # noqa: E402
+from launcher_under_test import (LAUNCHER, RUNNER, STAND_IN_VM, TIMEOUT, ini, main_class,  # noqa: E402
+                                 place_runtime, wait_for)
 
 SERVICE_CONTROL = os.environ["TARN_SERVICE_CONTROL"]
 # How long service_control waits for a state: within the time that any one
@@ -76,8 +79,8 @@ def parse_sc_status(text):
 
 
 class Product:
-    """A folder with the launcher as tool.exe, its ini and the stand-in as
-    the runtime beside it."""
+    """A folder with the launcher as tool.exe, its ini and the runtime
+    beside it."""
 
     def __init__(self, test, program, vm_parameters=(), error_file=False):
         self.test = test
@@ -90,9 +93,11 @@ class Product:
         # The path quoted, so that a folder with blanks stays one option (a
         # value quoted whole would lose its quotes to the profile reader).
         parameters = ['-Dtarn.service.log="%s"' % windows_path(self.log), *vm_parameters]
-        # A service has no standard error of its own: Java's goes to a file
-        # when the case looks at it.
-        application = ["Application Type=service"]
+        # The manager starts a service in C:\windows: as the manual tells a
+        # product, the launcher's folder is made the working folder, where
+        # the relative class path is found. A service has no standard error
+        # of its own: Java's goes to a file when the case looks at it.
+        application = ["Application Type=service", "Override WorkingDir=Yes"]
         if error_file:
             application.append("Error File=" + windows_path(self.file("service.err")))
         with open(self.file("tool.ini"), "wb") as f:
@@ -214,7 +219,10 @@ class StartedByTheControlManager(unittest.TestCase):
         product.wait_for_text("service.log", main_line)
 
         self.assertEqual(service.control(CONTROL_STOP), (0, STOP_PENDING_STATUS))
-        product.wait_for_text("service.err", "java.lang.NoSuchMethodError: stop")
+        # The stand-in names the method; a real VM may name it with its
+        # class and signature.
+        wait_for(lambda: re.search(r"java\.lang\.NoSuchMethodError: .*\bstop\b", product.text("service.err")),
+                 "the missing stop() in service.err")
         reached, status = service.wait(STOPPED, STAYS_PENDING_MILLISECONDS)
         self.assertFalse(reached, "the service stopped while main still ran")
         self.assertEqual(status, STOP_PENDING_STATUS)
@@ -228,21 +236,42 @@ class StartedByTheControlManager(unittest.TestCase):
         service = Service(self, product)
         service.start()
         self.assertEqual(exit_codes(service.wait_stopped()), (0, 0))
-        self.assertEqual(product.log_lines(), ["main 2 [a|%s]" % service.name, "main returns"])
+        lines = ["main 2 [a|%s]" % service.name, "main returns"]
+        self.assertEqual(product.log_lines(), lines)
+        if not STAND_IN_VM:
+            # The service stops with main; the process runs on until the
+            # program's last thread ends, which the Java fixture keeps until
+            # "service.log.end".
+            product.touch("service.log.end")
+            product.wait_for_text("service.log", "worker ends")
+            self.assertEqual(product.log_lines(), lines + ["worker ends"])
 
 
-class StopBeforeTheVmExists(unittest.TestCase):
+class StopBeforeMain(unittest.TestCase):
 
-    def test_a_stop_during_the_vms_creation_is_served_once_creation_ends(self):
-        # The VM's creation is held until the stop request has been taken.
-        for creation_fails in (False, True):
-            with self.subTest(creation_fails=creation_fails):
-                product = Product(self, "ServiceWaitsForStop",
-                                  vm_parameters=["-Dtarn.standin.createResult=-1"] if creation_fails else [])
+    def held_cases(self):
+        """Where the start is held until the stop request has been taken:
+        the moment, the VM parameters, and whether the VM's creation then
+        fails."""
+        if STAND_IN_VM:
+            return [("while the VM is being created", [], False),
+                    ("while a VM that fails is being created", ["-Dtarn.standin.createResult=-1"], True)]
+        # A real VM is held by the program's own code: a system class loader
+        # holds its creation, the main class's static initializer the time
+        # after it. Only the stand-in's creation can be made to fail once
+        # held.
+        return [("while the VM is being created", ["-Djava.system.class.loader=tarn.fixtures.HoldingClassLoader"],
+                 False),
+                ("after the VM exists, before main", [], False)]
+
+    def test_a_stop_before_main_is_served_once_main_runs_or_the_launch_ends(self):
+        for moment, parameters, creation_fails in self.held_cases():
+            with self.subTest(moment=moment):
+                product = Product(self, "ServiceWaitsForStop", vm_parameters=parameters)
                 product.touch("service.log.hold")
                 service = Service(self, product)
                 service.start()
-                wait_for(lambda: os.path.exists(product.file("service.log.holding")), "the VM's creation")
+                wait_for(lambda: os.path.exists(product.file("service.log.holding")), "the hold")
                 self.assertEqual(service.control(CONTROL_STOP), (0, STOP_PENDING_STATUS))
                 os.remove(product.file("service.log.hold"))
 
@@ -251,8 +280,14 @@ class StopBeforeTheVmExists(unittest.TestCase):
                 if creation_fails:
                     self.assertEqual(lines, [])
                     continue
-                # The request waited for main, and stop() came once.
-                self.assertEqual(lines, ["main 2 [a|%s]" % service.name, "stop from another thread", "main returns"])
+                # The request waited for main, and stop() came once. It is
+                # called once main has been entered: the stand-in's main has
+                # written its line by then, a real VM's may not have yet.
+                expected = ["main 2 [a|%s]" % service.name, "stop from another thread", "main returns"]
+                if STAND_IN_VM:
+                    self.assertEqual(lines, expected)
+                else:
+                    self.assertCountEqual(lines, expected)
 
 
 class WithoutARuntime(unittest.TestCase):
@@ -263,7 +298,11 @@ class WithoutARuntime(unittest.TestCase):
         # after 10 s (Windows after 30 s). The launcher ends instead, before
         # it reaches the dispatcher.
         product = Product(self, "ServiceWaitsForStop")
-        shutil.rmtree(product.file("jre"))
+        jre = product.file("jre")
+        if os.path.islink(jre):
+            os.remove(jre)
+        else:
+            shutil.rmtree(jre)
         service = Service(self, product)
         began = time.monotonic()
         started = run("sc", "start", service.name, text=True)
@@ -278,12 +317,16 @@ class StartedFromAConsole(unittest.TestCase):
     def test_without_the_control_manager_the_launcher_ends_with_0_without_loading_the_vm(self):
         # Without a runtime it would ask for one first: the dialog's own tests
         # show that case (tests/dialog).
-        product = Product(self, "ServiceReturnsAtOnce")
+        # What a VM leaves once it is loaded: the stand-in's record, or the
+        # log file that a real VM opens while it reads its options (named
+        # relative to the working folder, as a drive's colon would end the
+        # option's file name).
+        product = Product(self, "ServiceReturnsAtOnce", vm_parameters=[] if STAND_IN_VM else ["-Xlog:os:file=record"])
         record = product.file("record")
         finished = run(product.file("tool.exe"), "a", cwd=product.path,
                        env=dict(os.environ, TARN_STAND_IN_VM_RECORD=record))
         self.assertEqual(finished.returncode, 0, finished)
-        self.assertFalse(os.path.exists(record), "the VM library was used: " + product.text("record"))
+        self.assertFalse(os.path.exists(record), "the VM was used: " + product.text("record"))
         self.assertEqual(product.log_lines(), [])
 
 

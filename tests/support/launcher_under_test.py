@@ -4,7 +4,7 @@ runtime, and the small steps every test takes.
 Environment: TARN_LAUNCHER (the built launcher; a name ending in ".exe" is
 the Windows launcher), TARN_RUNNER (optional: the command that runs it, as
 words separated by spaces), and either TARN_TEST_JDK_HOME and
-TARN_TEST_CLASSES (the JDK and the compiled Java fixtures) or
+TARN_TEST_CLASSES (a real Java runtime and the compiled Java fixtures) or
 TARN_STAND_IN_VM (the stand-in VM library, which plays the fixtures as
 standin.* programs).
 """
@@ -21,6 +21,11 @@ JDK_HOME = os.environ.get("TARN_TEST_JDK_HOME")
 CLASSES = os.environ.get("TARN_TEST_CLASSES")
 LAUNCHER_NAME = "tool.exe" if WINDOWS else "tool"
 TIMEOUT = 60.0
+# A real VM of Java 21 or later warns on its standard error, several times a
+# run, that Wine 8 does not implement GetProcessGroupAffinity (the reason in
+# the locale's words); Windows does, and the line says nothing of the
+# launcher.
+WINE_AFFINITY_WARNING = "OpenJDK 64-Bit Server VM warning: Attempt to get process group affinity failed: "
 
 
 def main_class(program):
@@ -29,6 +34,11 @@ def main_class(program):
 
 def ini(*lines):
     return "".join(line + "\r\n" for line in lines).encode()
+
+
+def without_wine_noise(text):
+    """The VM's standard error without the lines that only Wine makes it print."""
+    return "".join(line for line in text.splitlines(keepends=True) if not line.startswith(WINE_AFFINITY_WARNING))
 
 
 def wait_for(condition, what):
@@ -45,6 +55,10 @@ def place_runtime(folder):
     folder as a runtime; and the classes in "classes"."""
     jre = os.path.join(folder, "jre")
     if not STAND_IN_VM:
+        # A missing runtime fails the case at once: the Windows launcher
+        # would ask for one in a dialog that no one answers.
+        if not os.path.isdir(JDK_HOME):
+            raise AssertionError("there is no runtime at %s (scripts/install-deps.sh all fetches it)" % JDK_HOME)
         os.symlink(JDK_HOME, jre)
         os.symlink(CLASSES, os.path.join(folder, "classes"))
         return

@@ -184,9 +184,10 @@ void TARN_JNICALL exceptionDescribe(jni::JNIEnv*)
     if (throwable == nullptr) {
         return;
     }
-    // A real VM describes it through System.err, wherever that now goes.
-    printTo(standardStreams().err, stderr,
-            "Exception in thread \"" + threadName() + "\" " + stackTraceText(throwable));
+    // A real VM writes the first words itself, on its own standard error,
+    // and the description through System.err, wherever that now goes.
+    printTo(nullptr, stderr, "Exception in thread \"" + threadName() + "\" ");
+    printTo(standardStreams().err, stderr, stackTraceText(throwable));
     setPendingException(nullptr);
 }
 

@@ -56,9 +56,11 @@
 // name); a missing method gives null with java/lang/NoSuchMethodError
 // pending (message: the method's name). ExceptionDescribe writes
 //   Exception in thread "<name>" <class, dotted>: <message>
-// followed by the backtrace lines, if any, to System.err (standard error
-// unless redirected), and clears the exception; the name is "main" on the
-// thread that created the VM and "Thread-<n>" on the n-th attached one.
+// followed by the backtrace lines, if any, and clears the exception: as a
+// real VM, its first words (up to the class) on the process's standard
+// error, the rest to System.err (standard error unless redirected). The
+// name is "main" on the thread that created the VM and "Thread-<n>" on the
+// n-th attached one.
 // Any number of threads may call at once: each has its own pending
 // exception.
 //

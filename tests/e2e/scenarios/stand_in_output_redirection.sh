@@ -63,15 +63,17 @@ $printed_err"
     verify() { file_is out.txt $'left from before\n'; }
     ;;
   missing_class)
-    # The VM describes the missing class on System.err, now the error file.
+    # The VM describes the missing class on System.err, now the error file;
+    # only its first words, which it writes itself, stay on the console.
     EXPECTED_STDOUT=$'Error: Could not find the main class standin/Missing.\n \n'
+    EXPECTED_STDERR='Exception in thread "main" '
     EXPECTED_EXIT=255
     EXPECTED_RECORD="setOut $out
 setErr $err
 "
     verify() {
       file_is out.txt "" &&
-        file_is err.txt $'Exception in thread "main" java.lang.NoClassDefFoundError: standin/Missing\n'
+        file_is err.txt $'java.lang.NoClassDefFoundError: standin/Missing\n'
     }
     ;;
 esac

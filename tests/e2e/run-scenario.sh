@@ -30,6 +30,8 @@
 #   CLASSES          when set, the compiled Java fixtures (TARN_TEST_CLASSES)
 #                    are copied into the folder "classes"
 #   RUN_ENVIRONMENT  array of NAME=VALUE set for the launcher's run
+#   START_FOLDER     the folder, relative to the scenario's, that the
+#                    launcher is started from (default: the scenario's own)
 #   RUN_TIMEOUT      when set, the seconds the launcher's run may take; a run
 #                    that takes longer is ended and fails the scenario
 #   EXPECTED_RECORD  exact text the stand-in VM library records
@@ -116,6 +118,7 @@ RUNTIME=none
 EXPECTED_STDOUT=""
 EXPECTED_STDERR=""
 EXPECTED_EXIT=0
+START_FOLDER=""
 # shellcheck source=/dev/null
 source "$scenario"
 if [ "${CASES+set}" = set ] && ! printf '%s\n' "${CASES[@]}" | grep -qxF -- "$CASE"; then
@@ -192,7 +195,12 @@ time_limit=()
 [ "${RUN_TIMEOUT+set}" = set ] && time_limit=(timeout --kill-after=10 "$RUN_TIMEOUT")
 (
   for assignment in "${RUN_ENVIRONMENT[@]}"; do export "$assignment"; done
-  exec "${time_limit[@]}" "${runner[@]}" "./tool$extension" "${ARGS[@]}"
+  program="./tool$extension"
+  if [ -n "$START_FOLDER" ]; then
+    cd "$START_FOLDER" || exit 125
+    program="$work/tool$extension"
+  fi
+  exec "${time_limit[@]}" "${runner[@]}" "$program" "${ARGS[@]}"
 ) >stdout 2>stderr
 status=$?
 # timeout's own statuses: the run was ended, after TERM or after KILL.

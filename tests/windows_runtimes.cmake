@@ -28,9 +28,11 @@ endforeach()
 string(REPLACE ";" "|" all_homes "${all_homes}")
 list(APPEND TARN_E2E_ENVIRONMENT "TARN_TEST_WINDOWS_RUNTIMES=${all_homes}")
 
-# Cases that Wine cannot run on a real VM, as "java<feature>.<test>" after
-# the test's family prefix: each is an expected failure, so that a case that
-# starts to work is noticed. Each entry says why beside it.
+# Tests that Wine cannot run on a real VM, by their full names (such as
+# e2e.java21.jdk_arguments): each runs as an expected failure, so that one
+# that starts to work is noticed. Each entry has Wine's or the VM's exact
+# words beside it. None today: the one thing Wine lacks that the runtimes
+# touch (GetProcessGroupAffinity) only adds a warning, which the tests drop.
 set(TARN_WINDOWS_RUNTIME_EXPECTED_FAILURES
 )
 

@@ -64,6 +64,8 @@
 # Before the scenario is read, WORK holds the folder, NATIVE_WORK the same
 # folder as the launcher names it, SEP the launcher's path separator and
 # LIST_SEP its search-path separator, PLATFORM is windows or host,
+# JAVA_FEATURE and JAVA_VERSION give the real runtime's feature release and
+# version from its release file (empty without TARN_TEST_JDK_HOME),
 # LAUNCHER_BITS is 32 or 64 (from TARN_LAUNCHER_BITS), CASE is the case
 # being run (from TARN_SCENARIO_CASE; empty without CASES), and the array
 # RUNNER is the command that runs a program of the launcher's kind (Wine
@@ -119,6 +121,13 @@ EXPECTED_STDOUT=""
 EXPECTED_STDERR=""
 EXPECTED_EXIT=0
 START_FOLDER=""
+JAVA_VERSION=""
+if [ -f "${TARN_TEST_JDK_HOME:-}/release" ]; then
+  JAVA_VERSION=$(tr -d '\r' <"$TARN_TEST_JDK_HOME/release" | sed -n 's/^JAVA_VERSION="\(.*\)"$/\1/p')
+fi
+JAVA_FEATURE=${JAVA_VERSION%%.*}
+# Up to Java 8 the feature release came second: 1.8.0.
+[ "$JAVA_FEATURE" = 1 ] && { JAVA_FEATURE=${JAVA_VERSION#1.}; JAVA_FEATURE=${JAVA_FEATURE%%.*}; }
 # shellcheck source=/dev/null
 source "$scenario"
 if [ "${CASES+set}" = set ] && ! printf '%s\n' "${CASES[@]}" | grep -qxF -- "$CASE"; then

@@ -21,10 +21,9 @@ ARGS=(cached)
 RUN_ENVIRONMENT=(TARN_TRACE=1)
 EXPECTED_STDOUT=$'count 1\n<cached>\n'
 unset EXPECTED_STDERR
-version=$(tr -d '\r' <"${TARN_TEST_JDK_HOME:-}/release" 2>/dev/null | sed -n 's/^JAVA_VERSION="\(.*\)"$/\1/p')
 reason=""
-if [[ "$version" == 11.* ]]; then
-  reason="the runtime is Java $version, before 19"
+if [ "$JAVA_FEATURE" = 11 ]; then
+  reason="the runtime is Java $JAVA_VERSION, before 19"
 elif [ "$CASE" = as_shipped ] && [ ! -f "${TARN_TEST_JDK_HOME:-}/bin/server/classes.jsa" ]; then
   reason="the runtime has no base class-data archive beside its VM library"
 fi

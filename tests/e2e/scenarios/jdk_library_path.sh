@@ -5,8 +5,7 @@ CLASSES=1
 INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.NativeAnswer\r\nLibrary Path=native\r\n'
 # Java 24 and later warn about native access unless it is allowed, an
 # option that Java 11 does not know.
-feature=$(tr -d '\r' <"${TARN_TEST_JDK_HOME:-}/release" 2>/dev/null | sed -n 's/^JAVA_VERSION="\([0-9]*\).*/\1/p')
-if [ "${feature:-0}" -ge 24 ]; then
+if [ "${JAVA_FEATURE:-0}" -ge 24 ]; then
   INI+=$'Virtual Machine Parameters=--enable-native-access=ALL-UNNAMED\r\n'
 fi
 INI+=$'[Class Path]\r\nClass Path=classes\r\n'

@@ -6,7 +6,7 @@ INI=$'[Java Runtime Environment]\r\nMain Class=tarn.fixtures.NoMainMethod\r\n[Cl
 EXPECTED_STDOUT=""
 EXPECTED_STDERR=$'Exception in thread "main" java.lang.NoSuchMethodError: static Ltarn/fixtures/NoMainMethod;.main([Ljava/lang/String;)V\n'
 # Java 11's VM names only the method.
-if grep -q '^JAVA_VERSION="11[."]' "${TARN_TEST_JDK_HOME:-}/release" 2>/dev/null; then
+if [ "$JAVA_FEATURE" = 11 ]; then
   EXPECTED_STDERR=$'Exception in thread "main" java.lang.NoSuchMethodError: main\n'
 fi
 EXPECTED_EXIT=255

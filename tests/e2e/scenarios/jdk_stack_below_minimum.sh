@@ -12,7 +12,7 @@ EXPECTED_EXIT=255
 # Java 11's Windows VM checks no minimum: it takes the option, and main runs
 # on the launcher's smallest VM thread (how deep it gets then depends on
 # what the compiler has done by then, so only the run is held to).
-if [ "$PLATFORM" = windows ] && grep -q '^JAVA_VERSION="11[."]' "${TARN_TEST_JDK_HOME:-}/release" 2>/dev/null; then
+if [ "$PLATFORM" = windows ] && [ "$JAVA_FEATURE" = 11 ]; then
   EXPECTED_EXIT=0
   verify() {
     grep -qE "^main's thread goes (not )?deeper than a 4 MiB thread$" stdout || { echo "main did not run:"; cat stdout; return 1; }

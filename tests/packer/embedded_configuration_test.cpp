@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "packer/upgrade_code.h"
 #include "platform/cipher.h"
 #include "tools/ini_text.h"
 
@@ -11,7 +12,6 @@ using packer::Bytes;
 using packer::EncipheredConfiguration;
 
 const std::u16string kText = u"[Application]\r\nMain Class=com/example/Caf\u00E9\r\n";
-const std::string kUpgradeCode = "{8D3A2F8C-1B6E-4C5D-9A7F-2E4B6C8D0A1F}";
 const std::string kPassPhrase = "correct horse";
 
 EncipheredConfiguration enciphered()

@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/text_conversion.h"
+#include "support/bytes_of.h"
 
 namespace {
 
 using packer::Bytes;
-
-Bytes bytesOf(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
 
 struct DecodeCase {
     const char* name;

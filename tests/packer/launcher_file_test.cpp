@@ -4,6 +4,7 @@
 
 #include "packer/synthetic_pe.h"
 #include "platform/portable/resource_payload.h"
+#include "support/bytes_of.h"
 #include "tools/pe_resources.h"
 
 namespace {
@@ -11,11 +12,6 @@ namespace {
 using packer::Bytes;
 using packer::LauncherKind;
 using packer::RawResource;
-
-Bytes bytesOf(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
 
 const Bytes kElf = bytesOf("\x7F" "ELF\x02\x01\x01 the rest of a Linux launcher");
 

@@ -7,12 +7,12 @@
 #include <map>
 
 #include "packer/fuzz_findings.h"
+#include "packer/upgrade_code.h"
 #include "support/temp_folder.h"
 #include "tools/file_io.h"
 
 namespace {
 
-const std::string kUpgradeCode = "{8D3A2F8C-1B6E-4C5D-9A7F-2E4B6C8D0A1F}";
 const std::string kLinuxLauncher = std::string("\x7F" "ELF\x02\x01\x01", 7) + " the rest of a launcher";
 
 class PackerFiles : public testing::Test {

@@ -8,6 +8,7 @@
 
 #include "packer/fuzz_findings.h"
 #include "packer/synthetic_pe.h"
+#include "support/bytes_of.h"
 #include "tools/file_io.h"
 #include "tools/pe_image.h"
 
@@ -16,11 +17,6 @@ namespace {
 using packer::Bytes;
 using packer::Resource;
 using packer::ResourceKey;
-
-Bytes bytesOf(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
 
 Resource resource(ResourceKey type, ResourceKey name, std::uint16_t language, const std::string& data)
 {

@@ -7,6 +7,7 @@
 
 #include "platform/portable/md5.h"
 #include "platform/portable/rc4.h"
+#include "support/bytes_of.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ std::string hex(const std::uint8_t* bytes, std::size_t size)
         text += digits;
     }
     return text;
-}
-
-std::vector<std::uint8_t> bytesOf(const std::string& text)
-{
-    return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 struct Md5Case {

@@ -10,12 +10,12 @@
 #include "java_world.h"
 #include "native_interface.h"
 #include "record.h"
+#include "table_slot.h"
 
 namespace stand_in {
 
 namespace {
 
-constexpr std::size_t slot(std::size_t offset) { return offset / sizeof(void*); }
 static_assert(slot(offsetof(jni::InvokeInterface, DestroyJavaVM)) == 3);
 static_assert(slot(offsetof(jni::InvokeInterface, AttachCurrentThread)) == 4);
 static_assert(slot(offsetof(jni::InvokeInterface, DetachCurrentThread)) == 5);
@@ -73,7 +73,7 @@ jni::jint TARN_JNICALL getEnv(jni::JavaVM*, void** env, jni::jint version)
     return jni::kOk;
 }
 
-jni::InvokeInterface makeTable()
+jni::InvokeInterface makeInvokeTable()
 {
     jni::InvokeInterface table{};
     table.DestroyJavaVM = destroyJavaVM;
@@ -88,7 +88,7 @@ jni::InvokeInterface makeTable()
 
 jni::JavaVM* virtualMachine()
 {
-    static const jni::InvokeInterface table = makeTable();
+    static const jni::InvokeInterface table = makeInvokeTable();
     static jni::JavaVM vm{&table};
     return &vm;
 }

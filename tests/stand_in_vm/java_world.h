@@ -20,6 +20,13 @@ struct ClassInfo;
 using Arguments = std::vector<jni::jvalue>;
 using MethodBody = jni::jvalue (*)(jni::jobject self, const Arguments& arguments);
 
+// What a method that returns nothing gives back.
+inline jni::jvalue nothing()
+{
+    jni::jvalue value{};
+    return value;
+}
+
 }  // namespace stand_in
 
 struct jni::MethodData {

@@ -12,6 +12,7 @@
 
 #include "java_world.h"
 #include "record.h"
+#include "table_slot.h"
 #include "platform/portable/utf8.h"
 
 namespace stand_in {
@@ -19,7 +20,6 @@ namespace stand_in {
 namespace {
 
 // The table keeps the published slot numbers.
-constexpr std::size_t slot(std::size_t offset) { return offset / sizeof(void*); }
 static_assert(slot(offsetof(jni::NativeInterface, FindClass)) == 6);
 static_assert(slot(offsetof(jni::NativeInterface, ExceptionOccurred)) == 15);
 static_assert(slot(offsetof(jni::NativeInterface, ExceptionDescribe)) == 16);
@@ -40,12 +40,6 @@ static_assert(slot(offsetof(jni::NativeInterface, ReleaseStringUTFChars)) == 170
 static_assert(slot(offsetof(jni::NativeInterface, NewObjectArray)) == 172);
 static_assert(slot(offsetof(jni::NativeInterface, SetObjectArrayElement)) == 174);
 static_assert(sizeof(jni::NativeInterface) == 233 * sizeof(void*));
-
-jni::jvalue nothing()
-{
-    jni::jvalue value{};
-    return value;
-}
 
 // False (and a fault recorded) when an exception is pending: only the
 // exception functions, DeleteLocalRef and the release functions may be
@@ -343,7 +337,7 @@ void TARN_JNICALL setObjectArrayElement(jni::JNIEnv*, jni::jobjectArray array, j
     array->elements[static_cast<std::size_t>(index)] = element;
 }
 
-jni::NativeInterface makeTable()
+jni::NativeInterface makeNativeTable()
 {
     jni::NativeInterface table{};
     table.FindClass = findClass;
@@ -372,7 +366,7 @@ jni::NativeInterface makeTable()
 
 jni::JNIEnv* environment()
 {
-    static const jni::NativeInterface table = makeTable();
+    static const jni::NativeInterface table = makeNativeTable();
     static jni::JNIEnv env{&table};
     return &env;
 }

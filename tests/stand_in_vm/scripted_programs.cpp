@@ -18,12 +18,6 @@ namespace stand_in {
 
 namespace {
 
-jni::jvalue nothing()
-{
-    jni::jvalue value{};
-    return value;
-}
-
 void recordMain(const char* program, jni::jobject arguments)
 {
     record("main", program);

@@ -13,12 +13,6 @@ namespace stand_in {
 
 namespace {
 
-jni::jvalue nothing()
-{
-    jni::jvalue value{};
-    return value;
-}
-
 jni::jvalue objectValue(jni::jobject object)
 {
     jni::jvalue value{};

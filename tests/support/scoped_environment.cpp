@@ -4,7 +4,7 @@
 
 namespace {
 
-void apply(const std::string& name, const std::optional<std::string>& value)
+void setOrRemove(const std::string& name, const std::optional<std::string>& value)
 {
     if (value && !value->empty()) {
         platform::setEnvironmentVariable(name, *value);
@@ -18,10 +18,10 @@ void apply(const std::string& name, const std::optional<std::string>& value)
 ScopedEnvironmentVariable::ScopedEnvironmentVariable(std::string name, std::optional<std::string> value)
     : name_(std::move(name)), oldValue_(platform::environmentVariable(name_))
 {
-    apply(name_, value);
+    setOrRemove(name_, value);
 }
 
 ScopedEnvironmentVariable::~ScopedEnvironmentVariable()
 {
-    apply(name_, oldValue_);
+    setOrRemove(name_, oldValue_);
 }

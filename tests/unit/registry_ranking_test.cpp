@@ -37,22 +37,22 @@ TEST_P(SelectCandidate, RanksAndHonoursPreferences)
     EXPECT_EQ(home, GetParam().selected);
 }
 
-const CandidateList kTwoSunJres = {candidate("1.5.0_12", "jre5"), candidate("1.6.0_07", "jre6")};
+const CandidateList kTwoSunJreCandidates = {candidate("1.5.0_12", "jre5"), candidate("1.6.0_07", "jre6")};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectCandidate,
     testing::Values(
-        SelectCase{"newestFirst", [](LauncherContext&) {}, kTwoSunJres, "jre6"},
-        SelectCase{"preferredOverridesRank", [](LauncherContext& c) { c.preferredVersions = {"1.5"}; }, kTwoSunJres,
+        SelectCase{"newestFirst", [](LauncherContext&) {}, kTwoSunJreCandidates, "jre6"},
+        SelectCase{"preferredOverridesRank", [](LauncherContext& c) { c.preferredVersions = {"1.5"}; }, kTwoSunJreCandidates,
                    "jre5"},
         SelectCase{"laterPreferenceWhenEarlierMatchesNothing",
-                   [](LauncherContext& c) { c.preferredVersions = {"1.4", "1.6"}; }, kTwoSunJres, "jre6"},
+                   [](LauncherContext& c) { c.preferredVersions = {"1.4", "1.6"}; }, kTwoSunJreCandidates, "jre6"},
         SelectCase{"earlierPreferenceBeatsLater", [](LauncherContext& c) { c.preferredVersions = {"1.5", "1.6"}; },
-                   kTwoSunJres, "jre5"},
+                   kTwoSunJreCandidates, "jre5"},
         SelectCase{"rankDecidesAmongMatches", [](LauncherContext& c) { c.preferredVersions = {"1.6"}; },
                    {candidate("1.6.0_03", "a"), candidate("1.5", "b"), candidate("1.6.0_10", "c")}, "c"},
         SelectCase{"emptyPreferenceMatchesOnlyZero", [](LauncherContext& c) { c.preferredVersions = {""}; },
-                   kTwoSunJres, "jre6"},
+                   kTwoSunJreCandidates, "jre6"},
         SelectCase{"updateRanksBeforeTheBareVersion", [](LauncherContext&) {},
                    {candidate("1.6", "same"), candidate("1.6.0_10", "same10")}, "same10"},
         SelectCase{"favouredKindFirstThoughOlder",

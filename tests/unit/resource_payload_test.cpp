@@ -1,4 +1,5 @@
 #include "platform/portable/resource_payload.h"
+#include "support/bytes_of.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@ namespace {
 using platform::portable::PayloadEntry;
 using platform::portable::kPayloadTrailerSize;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes bytesOf(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
 
 const Bytes kBody = bytesOf("\x7f" "ELF launcher body");
 

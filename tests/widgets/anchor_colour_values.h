@@ -9,6 +9,10 @@
 
 #include "platform/win32/windows_api.h"
 
+// The colours of a link when neither value is set: blue, and purple once visited.
+constexpr COLORREF kDefaultLink = RGB(0, 0, 255);
+constexpr COLORREF kDefaultVisited = RGB(128, 0, 128);
+
 class AnchorColourValues {
 public:
     static constexpr const char* kLinkValue = "Anchor Color";

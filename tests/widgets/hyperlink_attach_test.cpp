@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr COLORREF kDefaultLink = RGB(0, 0, 255);
-constexpr COLORREF kDefaultVisited = RGB(128, 0, 128);
-
 LONG_PTR styleOf(HWND window)
 {
     return GetWindowLongPtrA(window, GWL_STYLE);

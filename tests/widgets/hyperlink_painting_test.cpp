@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kDefaultLink = RGB(0, 0, 255);
-constexpr COLORREF kDefaultVisited = RGB(128, 0, 128);
-
 // A shown link with the default colours, as a dialog shows it.
 class LinkPainting : public testing::Test {
 protected:

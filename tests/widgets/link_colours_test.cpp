@@ -13,9 +13,6 @@ namespace {
 using widgets::isUsableColourValue;
 using widgets::parseColourString;
 
-constexpr COLORREF kDefaultLink = RGB(0, 0, 255);
-constexpr COLORREF kDefaultVisited = RGB(128, 0, 128);
-
 struct ColourStringCase {
     const char* text;
     std::optional<COLORREF> colour;

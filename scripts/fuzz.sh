@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: scripts/fuzz.sh [SECONDS [RUNS]]
 #
-# Builds the `fuzz` preset and runs every fuzz target for SECONDS (60 when
+# Builds the fuzz targets (the `fuzz` build preset, in the host-asan build)
+# and runs every fuzz target for SECONDS (60 when
 # not given), or until it has run RUNS inputs when that comes first, with
 # the dictionary, folders and options its ctest test has
 # (tests/fuzz/CMakeLists.txt): new corpus entries go to the target's work
@@ -22,7 +23,7 @@ if [[ ! $seconds =~ ^[0-9]+$ ]] || ((seconds == 0)) || [[ -n $runs && ! $runs =~
   exit 2
 fi
 
-cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j2 || exit 1
+cmake --preset host-asan >/dev/null && cmake --build --preset fuzz -j2 || exit 1
 
 # Each fuzz test's command, one line each: the test's name, then its
 # arguments, tab-separated. Taken from ctest, so that a target added to

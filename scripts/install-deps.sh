@@ -11,8 +11,12 @@
 set -euo pipefail
 
 host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3 zlib1g-dev
-  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
-  clang libclang-rt-14-dev)
+  # the sanitizer build and its fuzz targets: clang with libFuzzer and its
+  # sanitizer runtimes
+  clang libclang-rt-14-dev
+  # a build of sources compiled before (another clone, the guide's copy)
+  # takes the compiler's results from its cache
+  ccache)
 windows_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   libz-mingw-w64-dev

@@ -63,6 +63,7 @@ endfunction()
 # add_test puts the emulator in front of an executable target by itself.
 add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1)
 tarn_wine_test_properties(unit_tests)
+tarn_test_shares(registry unit_tests)
 add_test(NAME sequence_tests COMMAND tarn_sequence_tests --gtest_brief=1)
 tarn_wine_test_properties(sequence_tests)
 add_test(NAME packer_tests COMMAND tarn_packer_tests --gtest_brief=1)

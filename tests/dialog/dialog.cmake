@@ -22,6 +22,9 @@ add_test(NAME dialog.no_runtime_found
   COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=Cases/NoRuntimeFound.*
   $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
 tarn_wine_test_properties(dialog.no_runtime_found)
+# A runtime that another test registered would be found, and no dialog shown.
+tarn_test_shares(registry dialog.no_runtime_found)
+tarn_test_shares(desktop dialog.no_runtime_found)
 # Wine 8.0's WoW64 mode draws nothing for a 32-bit program here: it gets no
 # device context, so no icon (LoadIcon fails) and no text metrics, and an
 # edit control or tree view that is given a text crashes in gdi32's
@@ -40,6 +43,7 @@ else()
     COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=RuntimeChosenWithTheFolderBrowser.*
     $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
   tarn_wine_test_properties(dialog.runtime_chosen_with_folder_browser)
+  tarn_test_shares(desktop dialog.runtime_chosen_with_folder_browser)
   # The driver skips nothing by itself; a skip here means no VM was named.
   set_property(TEST dialog.runtime_chosen_with_folder_browser PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endif()
@@ -60,3 +64,4 @@ target_compile_definitions(tarn_dialog_driver PRIVATE TARN_TEST_SYSTEM_DRAWS=${T
 target_compile_definitions(tarn_dialog_tests PRIVATE TARN_TEST_SYSTEM_DRAWS=${TARN_TEST_SYSTEM_DRAWS})
 add_test(NAME dialog.in_process COMMAND tarn_dialog_tests --gtest_brief=1 --gtest_filter=${TARN_DIALOG_IN_PROCESS_FILTER})
 tarn_wine_test_properties(dialog.in_process)
+tarn_test_shares(desktop dialog.in_process)

@@ -13,5 +13,6 @@ if(NOT WIN32)
     add_test(NAME docs.getting_started
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/getting_started_test.py ${PROJECT_SOURCE_DIR})
     set_property(TEST docs.getting_started PROPERTY TIMEOUT 1500)
+    tarn_test_is_long(docs.getting_started)
   endif()
 endif()

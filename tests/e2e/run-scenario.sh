@@ -53,6 +53,9 @@
 #                    runtimes at once (TARN_TEST_WINDOWS_RUNTIMES, entries
 #                    "feature=folder" separated by "|"); a test of the 64-bit
 #                    Windows build only (read by e2e.cmake)
+#   REGISTRY_CASES   array of the cases whose setup writes the runtimes'
+#                    registry keys, or "all": those tests take turns with
+#                    the other tests that use the keys (read by e2e.cmake)
 #   setup, verify    functions run in the folder before and after the run;
 #                    a non-zero status from verify fails the scenario
 #   cleanup          function run in the folder when the scenario ends, as
@@ -69,7 +72,8 @@
 # LAUNCHER_BITS is 32 or 64 (from TARN_LAUNCHER_BITS), CASE is the case
 # being run (from TARN_SCENARIO_CASE; empty without CASES), and the array
 # RUNNER is the command that runs a program of the launcher's kind (Wine
-# with the test run's prefix; empty on the host).
+# with the test run's prefix; empty on the host). The function
+# windows_variable NAME prints the prefix's value of %NAME% (Windows only).
 set -u
 scenario="$1"
 launcher="$2"
@@ -112,6 +116,16 @@ LAUNCHER_BITS="${TARN_LAUNCHER_BITS:?says whether the launcher is a 32- or 64-bi
 unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN RUN_TIMEOUT
 unset -f setup verify cleanup
 RUNNER=("${runner[@]}")
+windows_variable() {
+  # Asked again once when Wine's cmd gives nothing: on a loaded machine it
+  # has, now and then, ended without output.
+  local value attempt
+  for attempt in 1 2; do
+    value=$("${RUNNER[@]}" cmd /c "echo %$1%" | tr -d '\r\n')
+    [ -n "$value" ] && break
+  done
+  printf '%s' "$value"
+}
 PACK_UPGRADE_CODE="{5C7E1D2A-0B3F-4A68-9E21-7D4C3B2A1F60}"
 PACK_PASS_PHRASE="pass phrase of the scenarios"
 ARGS=()

@@ -16,6 +16,8 @@ tarn_add_program_test(windows_service ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST
 set_property(TEST windows_service APPEND PROPERTY ENVIRONMENT
   "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_RUNNER=${TARN_RUNNER}" "TARN_STAND_IN_VM=$<TARGET_FILE:jvm>"
   "TARN_SERVICE_CONTROL=$<TARGET_FILE:tarn_service_control>")
+tarn_test_shares(service_manager windows_service)
+tarn_test_is_long(windows_service)
 
 foreach(feature IN LISTS TARN_WINDOWS_RUNTIMES)
   set(test windows_service.java${feature})
@@ -24,4 +26,6 @@ foreach(feature IN LISTS TARN_WINDOWS_RUNTIMES)
     "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_RUNNER=${TARN_RUNNER}" "TARN_TEST_CLASSES=${TARN_TEST_CLASSES}"
     "TARN_SERVICE_CONTROL=$<TARGET_FILE:tarn_service_control>")
   tarn_windows_runtime_test(${test} ${feature})
+  tarn_test_shares(service_manager ${test})
+  tarn_test_is_long(${test})
 endforeach()

@@ -29,6 +29,7 @@ add_dependencies(tarn_hyperlink_tests tarn_navigation_recorder)
 
 add_test(NAME hyperlink_tests COMMAND tarn_hyperlink_tests --gtest_brief=1)
 tarn_wine_test_properties(hyperlink_tests)
+tarn_test_shares(desktop hyperlink_tests)
 set_property(TEST hyperlink_tests PROPERTY TIMEOUT 300)
 # Only the 32-bit run under Wine's WoW64 mode may skip the tests that need
 # text measured, pixels read or system cursors (gdi_capabilities.h).

@@ -38,7 +38,7 @@ with zipfile.ZipFile("app.jar", "w") as jar:
             jar.write(path, os.path.relpath(path, "classes"))
 PY
   local cache_root
-  cache_root=$("${RUNNER[@]}" cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
+  cache_root=$(windows_variable LOCALAPPDATA)
   cache_folder=$("${RUNNER[@]}" winepath -u "$cache_root" | tr -d '\r')
   [ -d "$cache_folder" ] || { echo "LOCALAPPDATA ($cache_root) is not a folder at $cache_folder"; return 1; }
   [ "$CASE" = with_base_archive ] && [ -z "$reason" ] || return 0

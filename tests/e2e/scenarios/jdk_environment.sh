@@ -27,7 +27,7 @@ unset EXPECTED_STDOUT
 verify() {
   local old_path=/usr/bin:/bin
   if [ "$PLATFORM" = windows ]; then
-    old_path=$("${RUNNER[@]}" cmd /c 'echo %PATH%' | tr -d '\r\n')
+    old_path=$(windows_variable PATH)
   fi
   diff - stdout <<EXPECTED
 TARN_JVM_HOME=$jre

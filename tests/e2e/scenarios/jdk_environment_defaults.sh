@@ -17,7 +17,7 @@ unset EXPECTED_STDOUT
 verify() {
   local old_path=/usr/bin:/bin
   if [ "$PLATFORM" = windows ]; then
-    old_path=$("${RUNNER[@]}" cmd /c 'echo %PATH%' | tr -d '\r\n')
+    old_path=$(windows_variable PATH)
   fi
   head -n 3 stdout | diff - <(printf '%s\n' "TARN_JVM_HOME=$jre" \
     "TARN_JVM_PATH=$vm_library" "PATH=$old_path$LIST_SEP$path_folder") &&

@@ -10,6 +10,7 @@
 WINDOWS_RUNTIMES=all
 CASES=(javasoft_newest javasoft_limits javasoft_preferred javasoft_jdk_key adoptium_msi jre_path java_home traced)
 CLASSES=1
+REGISTRY_CASES=all
 crlf=$'\r\n'
 declare -A home
 while IFS='=' read -r feature folder; do
@@ -38,7 +39,7 @@ case "$CASE" in
   traced)
     ini_lines+=("Minimum Version=12" "Maximum Version=24")
     RUN_ENVIRONMENT=(TARN_TRACE=1) expected=21
-    appdata=$("${RUNNER[@]}" cmd /c 'echo %APPDATA%' | tr -d '\r\n')
+    appdata=$(windows_variable APPDATA)
     jre_key='HKEY_LOCAL_MACHINE\Software\JavaSoft\Java Runtime Environment'
     chosen="$(windows_home 21)"
     # No Product Name or Product Code: the per-user file's two folders are empty.

@@ -27,13 +27,7 @@ INI+="Virtual Machine Parameters=$parameters${crlf}[Class Path]${crlf}Class Path
 
 setup() {
   if [ "$PLATFORM" = windows ]; then
-    # Asked again once when Wine's cmd gives nothing: under a loaded machine
-    # it has, now and then, ended without output. Only the probe is retried.
-    local attempt
-    for attempt in 1 2; do
-      cache_root=$("${RUNNER[@]}" cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
-      [ -n "$cache_root" ] && break
-    done
+    cache_root=$(windows_variable LOCALAPPDATA)
     cache_folder=$("${RUNNER[@]}" winepath -u "$cache_root" | tr -d '\r')
     [ -d "$cache_folder" ] || { echo "LOCALAPPDATA ($cache_root) is not a folder at $cache_folder"; return 1; }
   fi

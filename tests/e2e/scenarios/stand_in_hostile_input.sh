@@ -28,6 +28,7 @@
 CASES=(ini_10_mb ini_one_1_mb_line ini_binary_bytes ini_utf16_with_mark ini_utf16_without_mark ini_nul_in_value ini_header_without_bracket ini_10000_sections command_line_32000_characters registry_value_64_kb user_file_is_folder)
 RUNTIME=stand-in
 RUN_TIMEOUT=120
+REGISTRY_CASES=(registry_value_64_kb)
 crlf=$'\r\n'
 main_class="Main Class=standin.Returns${crlf}"
 class_path="[Class Path]${crlf}Class Path=app.jar${crlf}"
@@ -189,7 +190,7 @@ setup() {
       stand_in_home other
       if [ "$PLATFORM" = windows ]; then
         local appdata
-        appdata=$("${RUNNER[@]}" cmd /c 'echo %APPDATA%' | tr -d '\r')
+        appdata=$(windows_variable APPDATA)
         user_root=$("${RUNNER[@]}" winepath -u "$appdata" | tr -d '\r')
         [ -d "$user_root" ] || { echo "APPDATA ($appdata) is not a folder at $user_root"; return 1; }
       fi

@@ -6,6 +6,7 @@
 # launcher's own machine that is no library still ends in message 222:
 # the loader, not the header, says what is wrong with it.
 CASES=(configured_then_registered configured_then_beside next_vm_kind own_machine_but_no_library)
+REGISTRY_CASES=(configured_then_registered)
 crlf=$'\r\n'
 INI="[Java Runtime Environment]${crlf}Main Class=standin.Returns${crlf}"
 INI+="Minimum Version=1.5${crlf}Maximum Version=any${crlf}"

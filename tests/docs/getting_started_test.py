@@ -91,6 +91,15 @@ class ReadersTest(unittest.TestCase):
         self.assertFalse(pattern.fullmatch("Hello from Java 25.0.3\nargument 0: World\n"))
 
 
+def compiler_cache_folder():
+    """ccache's folder as the user who runs the test has it; None without ccache."""
+    ccache = shutil.which("ccache")
+    if ccache is None:
+        return None
+    run = subprocess.run([ccache, "--get-config", "cache_dir"], capture_output=True, text=True)
+    return run.stdout.strip() or None if run.returncode == 0 else None
+
+
 @unittest.skipUnless(shutil.which("javac"), "no javac on this machine")
 class GuideTest(unittest.TestCase):
     def test_the_linux_steps_run_as_written(self):
@@ -103,6 +112,12 @@ class GuideTest(unittest.TestCase):
             home.mkdir()
             environment = {name: value for name, value in os.environ.items() if not name.startswith("TARN_")}
             environment["HOME"] = str(home)
+            # The copy's build takes what the sources' own builds compiled
+            # (the build names paths relative to the sources), though HOME
+            # is the scratch folder.
+            cache = compiler_cache_folder()
+            if cache is not None:
+                environment.setdefault("CCACHE_DIR", cache)
             for commands, expected in guide_steps:
                 run = subprocess.run(["bash", "-euo", "pipefail", "-c", commands], cwd=sources, env=environment,
                                      capture_output=True, text=True, timeout=1200)

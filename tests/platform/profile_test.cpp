@@ -22,7 +22,7 @@ std::string ansi(std::u16string_view text)
     return platform::narrowFromUtf16(text);
 }
 
-struct ReadCase {
+struct ProfileReadCase {
     const char* name;
     std::optional<std::string> file;  // no file when empty
     std::string section;
@@ -32,11 +32,11 @@ struct ReadCase {
     std::string defaultValue = "default";
 };
 
-class ReadProfile : public testing::TestWithParam<ReadCase> {};
+class ReadProfile : public testing::TestWithParam<ProfileReadCase> {};
 
 TEST_P(ReadProfile, GivesTheValueTheSystemGives)
 {
-    const ReadCase& c = GetParam();
+    const ProfileReadCase& c = GetParam();
     TempFolder folder;
     std::string path = c.file ? folder.writeFile("case.ini", *c.file) : folder.file("missing.ini");
     // One byte more than the size, to see that nothing is written past it.
@@ -52,84 +52,84 @@ const std::string kLongValue(300, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadProfile,
     testing::Values(
-        ReadCase{"plainValue", "[s]\r\nk=v\r\n", "s", "k", "v"},
+        ProfileReadCase{"plainValue", "[s]\r\nk=v\r\n", "s", "k", "v"},
         // Section names
-        ReadCase{"namesIgnoreAsciiLetterCase", "[SeC]\r\nKeY=v\r\n", "sEc", "kEy", "v"},
-        ReadCase{"nonAsciiLettersKeepTheirCase", ansi(u"[\u00C9]\r\nk=v\r\n"), ansi(u"\u00E9"), "k", "default"},
-        ReadCase{"blanksAroundHeaderIgnored", " \t[s] \t\r\nk=v\r\n", "s", "k", "v"},
-        ReadCase{"blanksInsideBracketsIgnored", "[ \ts\t ]\r\nk=v\r\n", "s", "k", "v"},
-        ReadCase{"blanksAroundAskedNamesIgnored", "[s]\r\nk=v\r\n", "  s  ", "\tk ", "v"},
-        ReadCase{"headerNameEndsAtLastBracket", "[s]x]\r\nk=v\r\n", "s]x", "k", "v"},
-        ReadCase{"textAfterHeaderIgnored", "[s] ; note\r\nk=v\r\n", "s", "k", "v"},
-        ReadCase{"openBracketAloneMakesAKey", "[s]\r\n[t=v\r\n", "s", "[t", "v"},
-        ReadCase{"semicolonBeforeBracketMakesNoHeader", ";[s]\r\nk=v\r\n", "s", "k", "default"},
-        ReadCase{"onlyFirstOfTwoSectionsCounts", "[s]\r\na=1\r\n[S]\r\nb=2\r\n", "s", "b", "default"},
-        ReadCase{"keysBeforeAnyHeaderBelongToNone", "k=v\r\n[s]\r\nj=w\r\n", "s", "k", "default"},
-        ReadCase{"keyOfTheNextSectionNotFound", "[s]\r\n[t]\r\nk=v\r\n", "s", "k", "default"},
+        ProfileReadCase{"namesIgnoreAsciiLetterCase", "[SeC]\r\nKeY=v\r\n", "sEc", "kEy", "v"},
+        ProfileReadCase{"nonAsciiLettersKeepTheirCase", ansi(u"[\u00C9]\r\nk=v\r\n"), ansi(u"\u00E9"), "k", "default"},
+        ProfileReadCase{"blanksAroundHeaderIgnored", " \t[s] \t\r\nk=v\r\n", "s", "k", "v"},
+        ProfileReadCase{"blanksInsideBracketsIgnored", "[ \ts\t ]\r\nk=v\r\n", "s", "k", "v"},
+        ProfileReadCase{"blanksAroundAskedNamesIgnored", "[s]\r\nk=v\r\n", "  s  ", "\tk ", "v"},
+        ProfileReadCase{"headerNameEndsAtLastBracket", "[s]x]\r\nk=v\r\n", "s]x", "k", "v"},
+        ProfileReadCase{"textAfterHeaderIgnored", "[s] ; note\r\nk=v\r\n", "s", "k", "v"},
+        ProfileReadCase{"openBracketAloneMakesAKey", "[s]\r\n[t=v\r\n", "s", "[t", "v"},
+        ProfileReadCase{"semicolonBeforeBracketMakesNoHeader", ";[s]\r\nk=v\r\n", "s", "k", "default"},
+        ProfileReadCase{"onlyFirstOfTwoSectionsCounts", "[s]\r\na=1\r\n[S]\r\nb=2\r\n", "s", "b", "default"},
+        ProfileReadCase{"keysBeforeAnyHeaderBelongToNone", "k=v\r\n[s]\r\nj=w\r\n", "s", "k", "default"},
+        ProfileReadCase{"keyOfTheNextSectionNotFound", "[s]\r\n[t]\r\nk=v\r\n", "s", "k", "default"},
         // Keys
-        ReadCase{"blanksAroundKeyIgnored", "[s]\r\n \t k \t= v\r\n", "s", "k", "v"},
-        ReadCase{"blanksInsideKeyKept", "[s]\r\na b=v\r\n", "s", "a b", "v"},
-        ReadCase{"firstOfTwoKeysCounts", "[s]\r\nk=1\r\nK=2\r\n", "s", "k", "1"},
-        ReadCase{"keyWithoutEqualsGivesDefault", "[s]\r\nk\r\n", "s", "k", "default"},
-        ReadCase{"keyWithoutEqualsHidesALaterOne", "[s]\r\nk\r\nk=v\r\n", "s", "k", "default"},
-        ReadCase{"firstEqualsEndsKey", "[s]\r\nk==v=w\r\n", "s", "k", "=v=w"},
-        ReadCase{"semicolonLineIsAKey", "[s]\r\n;k=v\r\n", "s", ";k", "v"},
-        ReadCase{"semicolonLineHidesNothing", "[s]\r\n;k=v\r\nk=w\r\n", "s", "k", "w"},
-        ReadCase{"quotesAroundKeyKept", "[s]\r\n\"k\"=v\r\n", "s", "k", "default"},
+        ProfileReadCase{"blanksAroundKeyIgnored", "[s]\r\n \t k \t= v\r\n", "s", "k", "v"},
+        ProfileReadCase{"blanksInsideKeyKept", "[s]\r\na b=v\r\n", "s", "a b", "v"},
+        ProfileReadCase{"firstOfTwoKeysCounts", "[s]\r\nk=1\r\nK=2\r\n", "s", "k", "1"},
+        ProfileReadCase{"keyWithoutEqualsGivesDefault", "[s]\r\nk\r\n", "s", "k", "default"},
+        ProfileReadCase{"keyWithoutEqualsHidesALaterOne", "[s]\r\nk\r\nk=v\r\n", "s", "k", "default"},
+        ProfileReadCase{"firstEqualsEndsKey", "[s]\r\nk==v=w\r\n", "s", "k", "=v=w"},
+        ProfileReadCase{"semicolonLineIsAKey", "[s]\r\n;k=v\r\n", "s", ";k", "v"},
+        ProfileReadCase{"semicolonLineHidesNothing", "[s]\r\n;k=v\r\nk=w\r\n", "s", "k", "w"},
+        ProfileReadCase{"quotesAroundKeyKept", "[s]\r\n\"k\"=v\r\n", "s", "k", "default"},
         // Values
-        ReadCase{"blanksAroundValueRemoved", "[s]\r\nk=  v w  \r\n", "s", "k", "v w"},
-        ReadCase{"controlBlanksAroundValueRemoved", "[s]\r\nk=\t\v\f\x1Av\x1A\f\v\t\r\n", "s", "k", "v"},
-        ReadCase{"noBreakSpaceIsNoBlank", ansi(u"[s]\r\nk=\u00A0v\u00A0\r\n"), "s", "k", ansi(u"\u00A0v\u00A0")},
-        ReadCase{"emptyValueIsNoDefault", "[s]\r\nk=\r\n", "s", "k", ""},
-        ReadCase{"blankValueIsEmpty", "[s]\r\nk= \t \r\n", "s", "k", ""},
+        ProfileReadCase{"blanksAroundValueRemoved", "[s]\r\nk=  v w  \r\n", "s", "k", "v w"},
+        ProfileReadCase{"controlBlanksAroundValueRemoved", "[s]\r\nk=\t\v\f\x1Av\x1A\f\v\t\r\n", "s", "k", "v"},
+        ProfileReadCase{"noBreakSpaceIsNoBlank", ansi(u"[s]\r\nk=\u00A0v\u00A0\r\n"), "s", "k", ansi(u"\u00A0v\u00A0")},
+        ProfileReadCase{"emptyValueIsNoDefault", "[s]\r\nk=\r\n", "s", "k", ""},
+        ProfileReadCase{"blankValueIsEmpty", "[s]\r\nk= \t \r\n", "s", "k", ""},
         // Quotes
-        ReadCase{"doubleQuotesRemoved", "[s]\r\nk=\"v w\"\r\n", "s", "k", "v w"},
-        ReadCase{"singleQuotesRemoved", "[s]\r\nk='v w'\r\n", "s", "k", "v w"},
-        ReadCase{"blanksOutsideQuotesRemoved", "[s]\r\nk=  \"v w\" \t\r\n", "s", "k", "v w"},
-        ReadCase{"blanksInsideQuotesKept", "[s]\r\nk=\" v w \"\r\n", "s", "k", " v w "},
-        ReadCase{"unmatchedOpeningQuoteKept", "[s]\r\nk=\"v w\r\n", "s", "k", "\"v w"},
-        ReadCase{"unmatchedClosingQuoteKept", "[s]\r\nk=v w\"\r\n", "s", "k", "v w\""},
-        ReadCase{"differentQuotesKept", "[s]\r\nk=\"v w'\r\n", "s", "k", "\"v w'"},
-        ReadCase{"onlyTheOuterPairRemoved", "[s]\r\nk=\"a\" \"b\"\r\n", "s", "k", "a\" \"b"},
-        ReadCase{"innerPairKept", "[s]\r\nk=\"'v'\"\r\n", "s", "k", "'v'"},
-        ReadCase{"loneQuoteKept", "[s]\r\nk=\"\r\n", "s", "k", "\""},
-        ReadCase{"emptyQuotesGiveEmpty", "[s]\r\nk=\"\"\r\n", "s", "k", ""},
-        ReadCase{"quotesInsideKept", "[s]\r\nk=a\"b\"c\r\n", "s", "k", "a\"b\"c"},
+        ProfileReadCase{"doubleQuotesRemoved", "[s]\r\nk=\"v w\"\r\n", "s", "k", "v w"},
+        ProfileReadCase{"singleQuotesRemoved", "[s]\r\nk='v w'\r\n", "s", "k", "v w"},
+        ProfileReadCase{"blanksOutsideQuotesRemoved", "[s]\r\nk=  \"v w\" \t\r\n", "s", "k", "v w"},
+        ProfileReadCase{"blanksInsideQuotesKept", "[s]\r\nk=\" v w \"\r\n", "s", "k", " v w "},
+        ProfileReadCase{"unmatchedOpeningQuoteKept", "[s]\r\nk=\"v w\r\n", "s", "k", "\"v w"},
+        ProfileReadCase{"unmatchedClosingQuoteKept", "[s]\r\nk=v w\"\r\n", "s", "k", "v w\""},
+        ProfileReadCase{"differentQuotesKept", "[s]\r\nk=\"v w'\r\n", "s", "k", "\"v w'"},
+        ProfileReadCase{"onlyTheOuterPairRemoved", "[s]\r\nk=\"a\" \"b\"\r\n", "s", "k", "a\" \"b"},
+        ProfileReadCase{"innerPairKept", "[s]\r\nk=\"'v'\"\r\n", "s", "k", "'v'"},
+        ProfileReadCase{"loneQuoteKept", "[s]\r\nk=\"\r\n", "s", "k", "\""},
+        ProfileReadCase{"emptyQuotesGiveEmpty", "[s]\r\nk=\"\"\r\n", "s", "k", ""},
+        ProfileReadCase{"quotesInsideKept", "[s]\r\nk=a\"b\"c\r\n", "s", "k", "a\"b\"c"},
         // A value is a C string: it ends at a NUL, and quotes are looked for before it.
-        ReadCase{"valueEndsAtNul", std::string("[s]\r\nk=a\0 b\r\n", 13), "s", "k", "a"},
-        ReadCase{"quotesEndingPastNulKept", std::string("[s]\r\nk=\"a\0b\"\r\n", 14), "s", "k", "\"a"},
-        ReadCase{"utf16ValueEndsAtNul", utf16File(std::u16string(u"[s]\r\nk=a\0 b", 11)), "s", "k", "a"},
+        ProfileReadCase{"valueEndsAtNul", std::string("[s]\r\nk=a\0 b\r\n", 13), "s", "k", "a"},
+        ProfileReadCase{"quotesEndingPastNulKept", std::string("[s]\r\nk=\"a\0b\"\r\n", 14), "s", "k", "\"a"},
+        ProfileReadCase{"utf16ValueEndsAtNul", utf16File(std::u16string(u"[s]\r\nk=a\0 b", 11)), "s", "k", "a"},
         // Line ends
-        ReadCase{"lineFeeds", "[s]\nk=v\nj=w\n", "s", "j", "w"},
-        ReadCase{"loneCarriageReturns", "[s]\rk=v\rj=w\r", "s", "j", "w"},
-        ReadCase{"mixedLineEnds", "[s]\n\rk=v\r\r\nj=w", "s", "j", "w"},
-        ReadCase{"noFinalLineEnd", "[s]\r\nk=v", "s", "k", "v"},
+        ProfileReadCase{"lineFeeds", "[s]\nk=v\nj=w\n", "s", "j", "w"},
+        ProfileReadCase{"loneCarriageReturns", "[s]\rk=v\rj=w\r", "s", "j", "w"},
+        ProfileReadCase{"mixedLineEnds", "[s]\n\rk=v\r\r\nj=w", "s", "j", "w"},
+        ProfileReadCase{"noFinalLineEnd", "[s]\r\nk=v", "s", "k", "v"},
         // Encodings
-        ReadCase{"utf16WithMark", utf16File(u"[s]\r\nk= \"v w\" \r\n"), "s", "k", "v w"},
-        ReadCase{"utf16NonAsciiInAnsi", utf16File(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k", ansi(u"caf\u00E9")},
-        ReadCase{"utf16NamesIgnoreLetterCase", utf16File(u"[SEC]\r\nKEY=v"), "sec", "key", "v"},
-        ReadCase{"utf16LoneCarriageReturns", utf16File(u"[s]\rk=v\rj=w"), "s", "j", "w"},
-        ReadCase{"utf8MarkSkipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
-        ReadCase{"ansiBytesAsTheyAre", ansi(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k", ansi(u"caf\u00E9")},
+        ProfileReadCase{"utf16WithMark", utf16File(u"[s]\r\nk= \"v w\" \r\n"), "s", "k", "v w"},
+        ProfileReadCase{"utf16NonAsciiInAnsi", utf16File(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k", ansi(u"caf\u00E9")},
+        ProfileReadCase{"utf16NamesIgnoreLetterCase", utf16File(u"[SEC]\r\nKEY=v"), "sec", "key", "v"},
+        ProfileReadCase{"utf16LoneCarriageReturns", utf16File(u"[s]\rk=v\rj=w"), "s", "j", "w"},
+        ProfileReadCase{"utf8MarkSkipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
+        ProfileReadCase{"ansiBytesAsTheyAre", ansi(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k", ansi(u"caf\u00E9")},
         // Buffer size
-        ReadCase{"valueCutToBuffer", "[s]\r\nk=abcdefghij\r\n", "s", "k", "abcd", 5},
-        ReadCase{"valueFillingBuffer", "[s]\r\nk=abcd\r\n", "s", "k", "abcd", 5},
-        ReadCase{"valueOneShortOfBuffer", "[s]\r\nk=abc\r\n", "s", "k", "abc", 5},
-        ReadCase{"quotedValueCutToBuffer", "[s]\r\nk=\"abcdef\"\r\n", "s", "k", "abcd", 5},
-        ReadCase{"utf16ValueCutToBuffer", utf16File(u"[s]\r\nk=abcdefgh"), "s", "k", "abcd", 5},
-        ReadCase{"longValueWhole", "[s]\r\nk=" + kLongValue + "\r\n", "s", "k", kLongValue, 512},
-        ReadCase{"longValueCut", "[s]\r\nk=" + kLongValue + "\r\n", "s", "k", kLongValue.substr(0, 255), 256},
-        ReadCase{"bufferOfOneByte", "[s]\r\nk=abc\r\n", "s", "k", "", 1},
+        ProfileReadCase{"valueCutToBuffer", "[s]\r\nk=abcdefghij\r\n", "s", "k", "abcd", 5},
+        ProfileReadCase{"valueFillingBuffer", "[s]\r\nk=abcd\r\n", "s", "k", "abcd", 5},
+        ProfileReadCase{"valueOneShortOfBuffer", "[s]\r\nk=abc\r\n", "s", "k", "abc", 5},
+        ProfileReadCase{"quotedValueCutToBuffer", "[s]\r\nk=\"abcdef\"\r\n", "s", "k", "abcd", 5},
+        ProfileReadCase{"utf16ValueCutToBuffer", utf16File(u"[s]\r\nk=abcdefgh"), "s", "k", "abcd", 5},
+        ProfileReadCase{"longValueWhole", "[s]\r\nk=" + kLongValue + "\r\n", "s", "k", kLongValue, 512},
+        ProfileReadCase{"longValueCut", "[s]\r\nk=" + kLongValue + "\r\n", "s", "k", kLongValue.substr(0, 255), 256},
+        ProfileReadCase{"bufferOfOneByte", "[s]\r\nk=abc\r\n", "s", "k", "", 1},
         // Defaults
-        ReadCase{"missingFile", std::nullopt, "s", "k", "default"},
-        ReadCase{"emptyFile", "", "s", "k", "default"},
-        ReadCase{"missingSection", "[s]\r\nk=v\r\n", "t", "k", "default"},
-        ReadCase{"missingKey", "[s]\r\nk=v\r\n", "s", "j", "default"},
-        ReadCase{"emptyDefault", "[s]\r\n", "s", "k", "", 256, ""},
-        ReadCase{"defaultCutToBuffer", "[s]\r\n", "s", "k", "def", 4, "defaultvalue"},
-        ReadCase{"defaultLosesTrailingBlanks", "[s]\r\n", "s", "k", "  dv", 256, "  dv  "},
-        ReadCase{"defaultLosesQuotes", "[s]\r\n", "s", "k", "dv", 256, "\"dv\"" }),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+        ProfileReadCase{"missingFile", std::nullopt, "s", "k", "default"},
+        ProfileReadCase{"emptyFile", "", "s", "k", "default"},
+        ProfileReadCase{"missingSection", "[s]\r\nk=v\r\n", "t", "k", "default"},
+        ProfileReadCase{"missingKey", "[s]\r\nk=v\r\n", "s", "j", "default"},
+        ProfileReadCase{"emptyDefault", "[s]\r\n", "s", "k", "", 256, ""},
+        ProfileReadCase{"defaultCutToBuffer", "[s]\r\n", "s", "k", "def", 4, "defaultvalue"},
+        ProfileReadCase{"defaultLosesTrailingBlanks", "[s]\r\n", "s", "k", "  dv", 256, "  dv  "},
+        ProfileReadCase{"defaultLosesQuotes", "[s]\r\n", "s", "k", "dv", 256, "\"dv\"" }),
+    [](const testing::TestParamInfo<ProfileReadCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadProfileBuffer, OfNoBytesIsLeftUntouched)
 {

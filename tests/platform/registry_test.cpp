@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/registry_writer.h"
+#include "support/subkey_names.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ std::string upperCase(std::string text)
     return text;
 }
 
-// Every subkey name in the order the registry gives them.
-Names allSubkeys(const platform::RegistryKey& key)
-{
-    Names names;
-    std::string name;
-    for (std::uint32_t index = 0; platform::subkeyName(key, index, name); ++index) {
-        names.push_back(name);
-    }
-    return names;
-}
-
 class RegistryBranch : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(registry_.ready()); }
@@ -53,7 +43,7 @@ protected:
     TestRegistry registry_;
 };
 
-struct OpenCase {
+struct KeyOpenCase {
     const char* name;
     Names created;
     std::string opened;
@@ -61,7 +51,7 @@ struct OpenCase {
     bool opens;
 };
 
-class RegistryOpen : public RegistryBranch, public testing::WithParamInterface<OpenCase> {};
+class RegistryOpen : public RegistryBranch, public testing::WithParamInterface<KeyOpenCase> {};
 
 TEST_P(RegistryOpen, OpensOnlyKeysThatExist)
 {
@@ -79,15 +69,15 @@ TEST_P(RegistryOpen, OpensOnlyKeysThatExist)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegistryOpen,
     testing::Values(
-        OpenCase{"present", {"Java Runtime Environment\\1.6.0_07"}, "Java Runtime Environment\\1.6.0_07", false, true},
-        OpenCase{"parentOfPresent", {"Java Runtime Environment\\1.6.0_07"}, "Java Runtime Environment", false, true},
-        OpenCase{"missing", {"Java Runtime Environment"}, "Java Development Kit", false, false},
-        OpenCase{"missingBelowMissing", {}, "Java Development Kit\\1.6.0_07", false, false},
-        OpenCase{"missingBelowPresent", {"Java Runtime Environment"}, "Java Runtime Environment\\1.6", false, false},
-        OpenCase{"otherLetterCase", {"Java Runtime Environment\\1.6.0_07"}, "Java Runtime Environment\\1.6.0_07",
+        KeyOpenCase{"present", {"Java Runtime Environment\\1.6.0_07"}, "Java Runtime Environment\\1.6.0_07", false, true},
+        KeyOpenCase{"parentOfPresent", {"Java Runtime Environment\\1.6.0_07"}, "Java Runtime Environment", false, true},
+        KeyOpenCase{"missing", {"Java Runtime Environment"}, "Java Development Kit", false, false},
+        KeyOpenCase{"missingBelowMissing", {}, "Java Development Kit\\1.6.0_07", false, false},
+        KeyOpenCase{"missingBelowPresent", {"Java Runtime Environment"}, "Java Runtime Environment\\1.6", false, false},
+        KeyOpenCase{"otherLetterCase", {"Java Runtime Environment\\1.6.0_07"}, "Java Runtime Environment\\1.6.0_07",
                  true, true},
-        OpenCase{"valueIsNoKey", {}, "JavaHome", false, false}),
-    [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+        KeyOpenCase{"valueIsNoKey", {}, "JavaHome", false, false}),
+    [](const testing::TestParamInfo<KeyOpenCase>& info) { return std::string(info.param.name); });
 
 struct EnumerationCase {
     const char* name;

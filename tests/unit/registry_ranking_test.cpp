@@ -93,14 +93,14 @@ TEST(RankCandidates, IsStableAcrossEveryRule)
     EXPECT_EQ(order, (std::vector<std::string>{"b", "d", "c", "a", "e"}));
 }
 
-struct KeyCase {
+struct RankedKeyCase {
     const char* name;
     const char* jvmSource;
     const char* vmProvider;
     std::vector<bool> searched;  // the four keys in their order
 };
 
-class KeyIsSearched : public testing::TestWithParam<KeyCase> {};
+class KeyIsSearched : public testing::TestWithParam<RankedKeyCase> {};
 
 TEST_P(KeyIsSearched, FollowsTheSourceAndProviderFlags)
 {
@@ -116,14 +116,14 @@ TEST_P(KeyIsSearched, FollowsTheSourceAndProviderFlags)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyIsSearched,
-    testing::Values(KeyCase{"defaultsSunOnly", "", "", {true, true, false, false}},
-                    KeyCase{"onlyJdk", "only_JDK", "", {true, false, false, false}},
-                    KeyCase{"onlyJre", "only_JRE", "", {false, true, false, false}},
-                    KeyCase{"favorJdkSearchesBoth", "favor_JDK", "", {true, true, false, false}},
-                    KeyCase{"misspeltSourceSearchesNothing", "Favor_JRE", "", {false, false, false, false}},
-                    KeyCase{"jrockitOnly", "", "JRockit", {false, false, true, true}},
-                    KeyCase{"anyVendor", "", "any", {true, true, true, true}},
-                    KeyCase{"favorSunSearchesBoth", "", "favor_sun", {true, true, true, true}}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    testing::Values(RankedKeyCase{"defaultsSunOnly", "", "", {true, true, false, false}},
+                    RankedKeyCase{"onlyJdk", "only_JDK", "", {true, false, false, false}},
+                    RankedKeyCase{"onlyJre", "only_JRE", "", {false, true, false, false}},
+                    RankedKeyCase{"favorJdkSearchesBoth", "favor_JDK", "", {true, true, false, false}},
+                    RankedKeyCase{"misspeltSourceSearchesNothing", "Favor_JRE", "", {false, false, false, false}},
+                    RankedKeyCase{"jrockitOnly", "", "JRockit", {false, false, true, true}},
+                    RankedKeyCase{"anyVendor", "", "any", {true, true, true, true}},
+                    RankedKeyCase{"favorSunSearchesBoth", "", "favor_sun", {true, true, true, true}}),
+    [](const testing::TestParamInfo<RankedKeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

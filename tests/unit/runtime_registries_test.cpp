@@ -170,7 +170,7 @@ TEST_P(RegisteredByBuilders, AreFoundOnlyWithAllAndOncePerFolder)
     }
 }
 
-auto nothing = [](LauncherContext&) {};
+auto noSettings = [](LauncherContext&) {};
 
 const char* kJavaSoft = "Software\\JavaSoft";
 const char* kAdoptium = "Software\\Eclipse Adoptium";
@@ -187,39 +187,39 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, RegisteredByBuilders,
     testing::Values(
         RegistryCase{"oracleJdk", {{kMachine, kJavaSoft, "JDK\\17", "JavaHome", "jdk17"}},
-                     {{"jdk17", Shape::javaNine, "17.0.2"}}, nothing, "jdk17", ""},
+                     {{"jdk17", Shape::javaNine, "17.0.2"}}, noSettings, "jdk17", ""},
         RegistryCase{"oracleJre", {{kMachine, kJavaSoft, "JRE\\17", "JavaHome", "jre17"}},
-                     {{"jre17", Shape::javaNine}}, nothing, "jre17", ""},
+                     {{"jre17", Shape::javaNine}}, noSettings, "jre17", ""},
         RegistryCase{"adoptiumJdk", {{kMachine, kAdoptium, "JDK\\17.0.2.8\\hotspot\\MSI", "Path", "t17"}},
-                     {{"t17", Shape::javaNine, "17.0.2"}}, nothing, "t17", ""},
+                     {{"t17", Shape::javaNine, "17.0.2"}}, noSettings, "t17", ""},
         RegistryCase{"adoptiumJre", {{kMachine, kAdoptium, "JRE\\17.0.2.8\\hotspot\\MSI", "Path", "t17"}},
-                     {{"t17", Shape::javaNine, "17.0.2"}}, nothing, "t17", ""},
+                     {{"t17", Shape::javaNine, "17.0.2"}}, noSettings, "t17", ""},
         RegistryCase{"adoptOpenJdkHotspot",
                      {{kMachine, "Software\\AdoptOpenJDK", "JDK\\11.0.12.7\\hotspot\\MSI", "Path", "a11"}},
-                     {{"a11", Shape::javaNine, "11.0.12"}}, nothing, "a11", ""},
+                     {{"a11", Shape::javaNine, "11.0.12"}}, noSettings, "a11", ""},
         RegistryCase{"adoptOpenJdkOpenJ9",
                      {{kMachine, "Software\\AdoptOpenJDK", "JRE\\11.0.12.7\\openj9\\MSI", "Path", "a11"}},
-                     {{"a11", Shape::javaNine, "11.0.12"}}, nothing, "a11", "",
+                     {{"a11", Shape::javaNine, "11.0.12"}}, noSettings, "a11", "",
                      {{"Software\\AdoptOpenJDK\\JRE\\11.0.12.7\\hotspot\\MSI", EntryOutcome::noHomeValue},
                       {"Software\\AdoptOpenJDK\\JRE\\11.0.12.7\\openj9\\MSI", EntryOutcome::candidate}}},
         RegistryCase{"eclipseFoundationJdk",
                      {{kMachine, "Software\\Eclipse Foundation", "JDK\\16.0.2.7\\hotspot\\MSI", "Path", "e16"}},
-                     {{"e16", Shape::javaNine, "16.0.2"}}, nothing, "e16", ""},
+                     {{"e16", Shape::javaNine, "16.0.2"}}, noSettings, "e16", ""},
         RegistryCase{"microsoftJdk",
                      {{kMachine, "Software\\Microsoft\\JDK", "17.0.2.8\\hotspot\\MSI", "Path", "ms17"}},
-                     {{"ms17", Shape::javaNine, "17.0.2"}}, nothing, "ms17", ""},
+                     {{"ms17", Shape::javaNine, "17.0.2"}}, noSettings, "ms17", ""},
         RegistryCase{"semeruJdk", {{kMachine, "Software\\Semeru", "JDK\\17.0.2.8\\openj9\\MSI", "Path", "s17"}},
-                     {{"s17", Shape::javaNine, "17.0.2"}}, nothing, "s17", ""},
+                     {{"s17", Shape::javaNine, "17.0.2"}}, noSettings, "s17", ""},
         RegistryCase{"semeruJre", {{kMachine, "Software\\Semeru", "JRE\\17.0.2.8\\openj9\\MSI", "Path", "s17"}},
-                     {{"s17", Shape::javaNine, "17.0.2"}}, nothing, "s17", ""},
+                     {{"s17", Shape::javaNine, "17.0.2"}}, noSettings, "s17", ""},
         RegistryCase{"zulu", {{kMachine, "Software\\Azul Systems", "Zulu\\zulu-17", "InstallationPath", "z17"}},
-                     {{"z17", Shape::javaNine, "17.0.2"}}, nothing, "z17", ""},
+                     {{"z17", Shape::javaNine, "17.0.2"}}, noSettings, "z17", ""},
         RegistryCase{"liberica",
                      {{kMachine, "Software\\BellSoft", "Liberica\\jdk-17", "InstallationPath", "l17"}},
-                     {{"l17", Shape::javaNine, "17.0.2"}}, nothing, "l17", ""},
+                     {{"l17", Shape::javaNine, "17.0.2"}}, noSettings, "l17", ""},
         RegistryCase{"valueOfAnotherLayoutIsNoHome",
                      {{kMachine, kAdoptium, "JDK\\17.0.2.8\\hotspot\\MSI", "JavaHome", "t17"}},
-                     {{"t17", Shape::javaNine, "17.0.2"}}, nothing, "", "",
+                     {{"t17", Shape::javaNine, "17.0.2"}}, noSettings, "", "",
                      {{"Software\\Eclipse Adoptium\\JDK\\17.0.2.8\\hotspot\\MSI", EntryOutcome::noHomeValue}}}),
     [](const testing::TestParamInfo<RegistryCase>& info) { return std::string(info.param.name); });
 
@@ -229,15 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"javaHomeGone",
                      {{kMachine, kJavaSoft, "JDK\\17", "JavaHome", "gone"},
                       {kMachine, kJavaSoft, "JDK\\11", "JavaHome", "jdk11"}},
-                     {{"jdk11", Shape::javaNine, "11.0.22"}}, nothing, "jdk11", "",
+                     {{"jdk11", Shape::javaNine, "11.0.22"}}, noSettings, "jdk11", "",
                      {{"Software\\JavaSoft\\JDK\\17", EntryOutcome::noVmLibrary}}},
         RegistryCase{"javaEightKitRunsItsJre",
                      {{kMachine, kAdoptium, "JDK\\8.0.392.8\\hotspot\\MSI", "Path", "t8"}},
-                     {{"t8", Shape::javaEightKit, "1.8.0_392"}}, nothing, "t8", ""},
+                     {{"t8", Shape::javaEightKit, "1.8.0_392"}}, noSettings, "t8", ""},
         RegistryCase{"releaseFileOutranksTheSubkeyName",
                      {{kMachine, kJavaSoft, "JDK\\21", "JavaHome", "named21"},
                       {kMachine, kJavaSoft, "JDK\\17", "JavaHome", "named17"}},
-                     {{"named21", Shape::javaNine, "17.0.2"}, {"named17", Shape::javaNine, "21.0.1"}}, nothing,
+                     {{"named21", Shape::javaNine, "17.0.2"}, {"named17", Shape::javaNine, "21.0.1"}}, noSettings,
                      "named17", ""},
         RegistryCase{"productNameWithoutReleaseFile",
                      {{kMachine, "Software\\Azul Systems", "Zulu\\zulu-11", "InstallationPath", "z11"},
@@ -246,14 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](LauncherContext& c) { c.minVersion = versionLimit("17", false); }, "z17", "",
                      {{"Software\\Azul Systems\\Zulu\\zulu-11", EntryOutcome::belowMinimum}}},
         RegistryCase{"userRootOnly", {{kUser, kAdoptium, "JDK\\17.0.2.8\\hotspot\\MSI", "Path", "mine17"}},
-                     {{"mine17", Shape::javaNine, "17.0.2"}}, nothing, "mine17", ""},
+                     {{"mine17", Shape::javaNine, "17.0.2"}}, noSettings, "mine17", ""},
         RegistryCase{"usersOwnJavaSoftKey",
                      {{kUser, kJavaSoft, "Java Runtime Environment\\1.8.0_392", "JavaHome", "jre8"}},
-                     {{"jre8", Shape::javaNine}}, nothing, "jre8", ""},
+                     {{"jre8", Shape::javaNine}}, noSettings, "jre8", ""},
         RegistryCase{"sameFolderUnderTwoBuildersKeys",
                      {{kMachine, kJavaSoft, "JDK\\17", "JavaHome", "jdk17"},
                       {kMachine, kAdoptium, "JDK\\17.0.2.8\\hotspot\\MSI", "Path", "jdk17/"}},
-                     {{"jdk17", Shape::javaNine, "17.0.2"}}, nothing, "jdk17", "",
+                     {{"jdk17", Shape::javaNine, "17.0.2"}}, noSettings, "jdk17", "",
                      {{"Software\\JavaSoft\\JDK\\17", EntryOutcome::candidate},
                       {"Software\\Eclipse Adoptium\\JDK\\17.0.2.8\\hotspot\\MSI", EntryOutcome::sameFolder}}},
         // The kit's one candidate takes the more precise version, which the
@@ -268,13 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"todaysKeysKeepTheirPlace",
                      {{kMachine, kJavaSoft, "Java Runtime Environment\\1.8.0_392", "JavaHome", "jre8"},
                       {kMachine, kAdoptium, "JRE\\17.0.2.8\\hotspot\\MSI", "Path", "t17"}},
-                     {{"jre8", Shape::javaNine}, {"t17", Shape::javaNine, "17.0.2"}}, nothing, "t17", "jre8"}),
+                     {{"jre8", Shape::javaNine}, {"t17", Shape::javaNine, "17.0.2"}}, noSettings, "t17", "jre8"}),
     [](const testing::TestParamInfo<RegistryCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, RegisteredByBuilders,
     testing::Values(
-        RegistryCase{"newestOfThree", kThreeBuilders, kThreeInstalls, nothing, "microsoft21", ""},
+        RegistryCase{"newestOfThree", kThreeBuilders, kThreeInstalls, noSettings, "microsoft21", ""},
         RegistryCase{"bothLimits", kThreeBuilders, kThreeInstalls,
                      [](LauncherContext& c) {
                          c.minVersion = versionLimit("11.0.23", false);

@@ -24,14 +24,14 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
     return info.param.name;
 }
 
-struct ParseCase {
+struct VersionParseCase {
     const char* name;
     std::string text;
     std::int32_t fill;
     VersionNumber expected;
 };
 
-class ParseVersion : public testing::TestWithParam<ParseCase> {};
+class ParseVersion : public testing::TestWithParam<VersionParseCase> {};
 
 TEST_P(ParseVersion, ReadsTheFirstFourDigitGroups)
 {
@@ -41,30 +41,30 @@ TEST_P(ParseVersion, ReadsTheFirstFourDigitGroups)
 INSTANTIATE_TEST_SUITE_P(
     Versions, ParseVersion,
     testing::Values(
-        ParseCase{"updateAfterUnderscore", "1.6.0_10", 0, {{1, 6, 0, 10}, 4}},
-        ParseCase{"twoGroupsFilledLow", "1.5", 0, {{1, 5, 0, 0}, 2}},
-        ParseCase{"twoGroupsFilledHigh", "1.5", kUp, {{1, 5, kUp, kUp}, 2}},
-        ParseCase{"plusIsOnlyASeparator", "1.6+", kUp, {{1, 6, kUp, kUp}, 2}},
-        ParseCase{"lettersBlanksAndHyphens", "jre 1.4.2-b03", 0, {{1, 4, 2, 3}, 4}},
-        ParseCase{"runsOfSeparators", "1.._ 6", 0, {{1, 6, 0, 0}, 2}},
-        ParseCase{"trailingSeparator", "1.6.", kUp, {{1, 6, kUp, kUp}, 2}},
-        ParseCase{"oneGroup", "version 10", kUp, {{10, kUp, kUp, kUp}, 1}},
-        ParseCase{"leadingZeros", "01.0000000000000000006", 0, {{1, 6, 0, 0}, 2}},
+        VersionParseCase{"updateAfterUnderscore", "1.6.0_10", 0, {{1, 6, 0, 10}, 4}},
+        VersionParseCase{"twoGroupsFilledLow", "1.5", 0, {{1, 5, 0, 0}, 2}},
+        VersionParseCase{"twoGroupsFilledHigh", "1.5", kUp, {{1, 5, kUp, kUp}, 2}},
+        VersionParseCase{"plusIsOnlyASeparator", "1.6+", kUp, {{1, 6, kUp, kUp}, 2}},
+        VersionParseCase{"lettersBlanksAndHyphens", "jre 1.4.2-b03", 0, {{1, 4, 2, 3}, 4}},
+        VersionParseCase{"runsOfSeparators", "1.._ 6", 0, {{1, 6, 0, 0}, 2}},
+        VersionParseCase{"trailingSeparator", "1.6.", kUp, {{1, 6, kUp, kUp}, 2}},
+        VersionParseCase{"oneGroup", "version 10", kUp, {{10, kUp, kUp, kUp}, 1}},
+        VersionParseCase{"leadingZeros", "01.0000000000000000006", 0, {{1, 6, 0, 0}, 2}},
         // Bytes above 127 (here the code page's superscript two) are no digits.
-        ParseCase{"highBytesSeparate", "1\xB2" "5", 0, {{1, 5, 0, 0}, 2}},
-        ParseCase{"moreThanFourGroups", "1.2.3.4.5", 0, {{1, 2, 3, 4}, 5}},
-        ParseCase{"fifthGroupIsNeverRead", "1.2.3.4.99999999999", 0, {{1, 2, 3, 4}, 5}},
-        ParseCase{"empty", "", kUp, {{0, 0, 0, 0}, 0}},
-        ParseCase{"noDigits", "none", kUp, {{0, 0, 0, 0}, 0}},
-        ParseCase{"capitalAnyIsText", "Any", kUp, {{0, 0, 0, 0}, 0}},
-        ParseCase{"largestGroup", "2147483647", 0, {{2147483647, 0, 0, 0}, 1}},
-        ParseCase{"largestGroupLast", "1.2.3.2147483647", 0, {{1, 2, 3, 2147483647}, 4}},
-        ParseCase{"groupPastLargestFails", "2147483648", kUp, {{0, 0, 0, 0}, 0}},
-        ParseCase{"elevenNinesFail", "99999999999", 0, {{0, 0, 0, 0}, 0}},
+        VersionParseCase{"highBytesSeparate", "1\xB2" "5", 0, {{1, 5, 0, 0}, 2}},
+        VersionParseCase{"moreThanFourGroups", "1.2.3.4.5", 0, {{1, 2, 3, 4}, 5}},
+        VersionParseCase{"fifthGroupIsNeverRead", "1.2.3.4.99999999999", 0, {{1, 2, 3, 4}, 5}},
+        VersionParseCase{"empty", "", kUp, {{0, 0, 0, 0}, 0}},
+        VersionParseCase{"noDigits", "none", kUp, {{0, 0, 0, 0}, 0}},
+        VersionParseCase{"capitalAnyIsText", "Any", kUp, {{0, 0, 0, 0}, 0}},
+        VersionParseCase{"largestGroup", "2147483647", 0, {{2147483647, 0, 0, 0}, 1}},
+        VersionParseCase{"largestGroupLast", "1.2.3.2147483647", 0, {{1, 2, 3, 2147483647}, 4}},
+        VersionParseCase{"groupPastLargestFails", "2147483648", kUp, {{0, 0, 0, 0}, 0}},
+        VersionParseCase{"elevenNinesFail", "99999999999", 0, {{0, 0, 0, 0}, 0}},
         // 2^32 + 1: a reader that wraps at 32 bits would see 1.
-        ParseCase{"groupPast32BitsFails", "4294967297", 0, {{0, 0, 0, 0}, 0}},
-        ParseCase{"laterGroupFailsTheWhole", "1.6.2147483648", kUp, {{0, 0, 0, 0}, 0}}),
-    caseName<ParseCase>);
+        VersionParseCase{"groupPast32BitsFails", "4294967297", 0, {{0, 0, 0, 0}, 0}},
+        VersionParseCase{"laterGroupFailsTheWhole", "1.6.2147483648", kUp, {{0, 0, 0, 0}, 0}}),
+    caseName<VersionParseCase>);
 
 struct LimitCase {
     const char* name;

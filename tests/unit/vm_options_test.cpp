@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                     UnquoteCase{"doubledAtTheEnd", "a\"b\"\"", "ab\""}),
     [](const testing::TestParamInfo<UnquoteCase>& info) { return std::string(info.param.name); });
 
-struct SplitCase {
+struct ParameterSplitCase {
     const char* name;
     std::string text;
     StringList tokens;
     std::uint32_t stackSize;
 };
 
-class SplitVmParameters : public testing::TestWithParam<SplitCase> {};
+class SplitVmParameters : public testing::TestWithParam<ParameterSplitCase> {};
 
 TEST_P(SplitVmParameters, ProcessesEachToken)
 {
@@ -94,22 +94,22 @@ TEST_P(SplitVmParameters, ProcessesEachToken)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitVmParameters,
-    testing::Values(SplitCase{"empty", "", {}, 0},
-                    SplitCase{"quotedBlankKept", "-Xmx256m   -Dname=\"a b\"", {"-Xmx256m", "-Dname=a b"}, 0},
-                    SplitCase{"unclosedQuote", "-Dx=\"a b", {"-Dx=\"a", "b"}, 0},
-                    SplitCase{"doubledQuote", "-Da=\"x\"\"y", {"-Da=x\"y"}, 0},
-                    SplitCase{"tabsDoNotSeparate", "-Da=1\t-Db=2 -Dc=3", {"-Da=1\t-Db=2", "-Dc=3"}, 0},
-                    SplitCase{"trailingBlanks", "-Dx=1   ", {"-Dx=1"}, 0},
+    testing::Values(ParameterSplitCase{"empty", "", {}, 0},
+                    ParameterSplitCase{"quotedBlankKept", "-Xmx256m   -Dname=\"a b\"", {"-Xmx256m", "-Dname=a b"}, 0},
+                    ParameterSplitCase{"unclosedQuote", "-Dx=\"a b", {"-Dx=\"a", "b"}, 0},
+                    ParameterSplitCase{"doubledQuote", "-Da=\"x\"\"y", {"-Da=x\"y"}, 0},
+                    ParameterSplitCase{"tabsDoNotSeparate", "-Da=1\t-Db=2 -Dc=3", {"-Da=1\t-Db=2", "-Dc=3"}, 0},
+                    ParameterSplitCase{"trailingBlanks", "-Dx=1   ", {"-Dx=1"}, 0},
                     // An empty option would stop the VM from being created.
-                    SplitCase{"leadingBlanks", "   -Dx=1 -Dy=2", {"-Dx=1", "-Dy=2"}, 0},
-                    SplitCase{"onlyBlanks", "   ", {}, 0},
-                    SplitCase{"emptyQuotes", "\"\" -Dx=1 \"\"", {"-Dx=1"}, 0},
-                    SplitCase{"notPercentages", "-XMX50P -Xmx512m", {"-XMX50P", "-Xmx512m"}, 0},
-                    SplitCase{"stackSize", "-Xss512k", {"-Xss512k"}, 524288},
-                    SplitCase{"lastStackSizeWins", "-Xss512k -Xss1m", {"-Xss512k", "-Xss1m"}, 1048576},
-                    SplitCase{"stackSizeNotAPlainNumber", "-Xss -Xss:256k -Xss=1m", {"-Xss", "-Xss:256k", "-Xss=1m"}, 0},
-                    SplitCase{"quotedStackSize", "\"-Xss1g\"", {"-Xss1g"}, 1073741824}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+                    ParameterSplitCase{"leadingBlanks", "   -Dx=1 -Dy=2", {"-Dx=1", "-Dy=2"}, 0},
+                    ParameterSplitCase{"onlyBlanks", "   ", {}, 0},
+                    ParameterSplitCase{"emptyQuotes", "\"\" -Dx=1 \"\"", {"-Dx=1"}, 0},
+                    ParameterSplitCase{"notPercentages", "-XMX50P -Xmx512m", {"-XMX50P", "-Xmx512m"}, 0},
+                    ParameterSplitCase{"stackSize", "-Xss512k", {"-Xss512k"}, 524288},
+                    ParameterSplitCase{"lastStackSizeWins", "-Xss512k -Xss1m", {"-Xss512k", "-Xss1m"}, 1048576},
+                    ParameterSplitCase{"stackSizeNotAPlainNumber", "-Xss -Xss:256k -Xss=1m", {"-Xss", "-Xss:256k", "-Xss=1m"}, 0},
+                    ParameterSplitCase{"quotedStackSize", "\"-Xss1g\"", {"-Xss1g"}, 1073741824}),
+    [](const testing::TestParamInfo<ParameterSplitCase>& info) { return std::string(info.param.name); });
 
 // The machine's own figures: 1 % of the physical memory, in kilobytes.
 std::uint32_t onePercentOfPhysicalKilobytes()

@@ -4,6 +4,12 @@
 # few seconds after its last program, and a program that starts just then
 # fails with "recvmsg: Connection reset by peer".
 #
+# A new prefix is kept in the user's cache as it stands before any test,
+# and later runs copy it from there: making one takes Wine a quarter of a
+# minute, copying it a second. The copy is named by everything it is made
+# from (Wine's version, the 32-bit DLLs, this script), so a change of any of
+# them makes a new one.
+#
 #   create-prefix.sh [--32-bit]
 #
 # With --32-bit the prefix also gets its 32-bit system folder (syswow64),
@@ -35,14 +41,27 @@ if [ "${1:-}" = --32-bit ]; then
 fi
 "$WINESERVER" -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
-# Wine's own background programs live as long as the server and keep the
-# output they were started with: give them none, so that they hold no test
-# runner's pipe open.
-"${wine_loader[@]}" wineboot -u </dev/null >/dev/null 2>&1
-"$WINESERVER" -w
+made_from=$({ "$WINELOADER" --version; echo "${WINEDLLPATH:-}"; cat "$0"; } | sha256sum | cut -c1-16)
+template="${XDG_CACHE_HOME:-${HOME:?names the home whose cache keeps the new prefix}/.cache}/tarn/wine-prefix-$made_from"
+if [ -d "$template" ]; then
+  cp -a "$template" "$WINEPREFIX"
+else
+  # Wine's own background programs live as long as the server and keep the
+  # output they were started with: give them none, so that they hold no test
+  # runner's pipe open.
+  "${wine_loader[@]}" wineboot -u </dev/null >/dev/null 2>&1
+  # The run's X server has no window manager: Wine draws the frames itself,
+  # and does not wait in vain for one to confirm that a closed dialog is gone.
+  "${wine_loader[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+  # The server writes the registry out when it ends.
+  "$WINESERVER" -w
+  mkdir -p "$(dirname "$template")"
+  staging=$(mktemp -d "$template.XXXXXX")
+  cp -a "$WINEPREFIX/." "$staging"
+  # Names the server's own folder of this prefix: a copy makes its own.
+  rm -f "$staging/wineserver"
+  mv -T "$staging" "$template" 2>/dev/null || rm -rf "$staging"
+fi
 "$WINESERVER" -p </dev/null >/dev/null 2>&1
 "${wine_loader[@]}" cmd /c exit </dev/null >/dev/null 2>&1
-# The run's X server has no window manager: Wine draws the frames itself,
-# and does not wait in vain for one to confirm that a closed dialog is gone.
-"${wine_loader[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
 echo "prefix ready"

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::uint64_t kMegabyte = 1024 * 1024;
+constexpr std::uint64_t kOneMegabyte = 1024 * 1024;
 
 // The free address space is this process's own, not the machine's. (Wine
 // reports a fixed figure, so the Windows build cannot show it there.)
@@ -16,7 +16,7 @@ TEST(MemoryStatus, FreeAddressSpaceShrinksAsTheProcessMapsMore)
 {
     std::uint64_t before = platform::memoryStatus().availableVirtual;
     // Reserved, not touched: it costs address space, not memory.
-    std::unique_ptr<char[]> block(new char[256 * kMegabyte]);
+    std::unique_ptr<char[]> block(new char[256 * kOneMegabyte]);
     static_cast<volatile char*>(block.get())[0] = 1;
     std::uint64_t during = platform::memoryStatus().availableVirtual;
     block.reset();
@@ -37,12 +37,12 @@ TEST(MemoryStatus, AnAddressSpaceLimitBoundsTheFreeSpace)
     }
     // One gigabyte beyond what the process holds now, and the old limit back after.
     rlimit lowered = original;
-    lowered.rlim_cur = inUse + 1024 * kMegabyte;
+    lowered.rlim_cur = inUse + 1024 * kOneMegabyte;
     ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
     const std::uint64_t freeUnderLimit = platform::memoryStatus().availableVirtual;
     ASSERT_EQ(setrlimit(RLIMIT_AS, &original), 0);
-    EXPECT_GT(freeUnderLimit, 1000 * kMegabyte);
-    EXPECT_LE(freeUnderLimit, 1024 * kMegabyte);
+    EXPECT_GT(freeUnderLimit, 1000 * kOneMegabyte);
+    EXPECT_LE(freeUnderLimit, 1024 * kOneMegabyte);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/scoped_environment.h"
+#include "support/subkey_names.h"
 
 namespace fs = std::filesystem;
 
@@ -56,16 +57,6 @@ std::map<std::string, std::string> installedRuntimes()
         }
     }
     return runtimes;
-}
-
-std::vector<std::string> allSubkeys(const platform::RegistryKey& key)
-{
-    std::vector<std::string> names;
-    std::string name;
-    for (std::uint32_t index = 0; platform::subkeyName(key, index, name); ++index) {
-        names.push_back(name);
-    }
-    return names;
 }
 
 std::string javaHome(const std::string& path)
@@ -122,14 +113,14 @@ TEST_F(RegistryInstalledRuntimes, AreSortedAsRegistryNames)
     }));
 }
 
-struct KeyCase {
+struct StoredKeyCase {
     const char* name;
     std::string path;
     bool opens;
     std::vector<std::string> subkeys;
 };
 
-class RegistryInstalledKeys : public RegistryInstalledRuntimes, public testing::WithParamInterface<KeyCase> {};
+class RegistryInstalledKeys : public RegistryInstalledRuntimes, public testing::WithParamInterface<StoredKeyCase> {};
 
 TEST_P(RegistryInstalledKeys, LeadToTheRuntimeListAndNowhereElse)
 {
@@ -143,15 +134,15 @@ TEST_P(RegistryInstalledKeys, LeadToTheRuntimeListAndNowhereElse)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegistryInstalledKeys,
     testing::Values(
-        KeyCase{"software", "Software", true, {"JavaSoft"}},
-        KeyCase{"vendor", "Software\\JavaSoft", true, {"Java Runtime Environment"}},
-        KeyCase{"vendorInOtherLetterCase", "SOFTWARE\\javasoft", true, {"Java Runtime Environment"}},
-        KeyCase{"root", "", false, {}},
-        KeyCase{"otherVendor", "Software\\JRockit", false, {}},
-        KeyCase{"developmentKits", "Software\\JavaSoft\\Java Development Kit", false, {}},
-        KeyCase{"unknownVersion", "Software\\JavaSoft\\Java Runtime Environment\\0.0", false, {}},
-        KeyCase{"belowARuntime", "Software\\JavaSoft\\Java Runtime Environment\\1.6\\x", false, {}}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+        StoredKeyCase{"software", "Software", true, {"JavaSoft"}},
+        StoredKeyCase{"vendor", "Software\\JavaSoft", true, {"Java Runtime Environment"}},
+        StoredKeyCase{"vendorInOtherLetterCase", "SOFTWARE\\javasoft", true, {"Java Runtime Environment"}},
+        StoredKeyCase{"root", "", false, {}},
+        StoredKeyCase{"otherVendor", "Software\\JRockit", false, {}},
+        StoredKeyCase{"developmentKits", "Software\\JavaSoft\\Java Development Kit", false, {}},
+        StoredKeyCase{"unknownVersion", "Software\\JavaSoft\\Java Runtime Environment\\0.0", false, {}},
+        StoredKeyCase{"belowARuntime", "Software\\JavaSoft\\Java Runtime Environment\\1.6\\x", false, {}}),
+    [](const testing::TestParamInfo<StoredKeyCase>& info) { return std::string(info.param.name); });
 
 // The machine's runtimes belong to no one user: the user's root offers none.
 TEST_F(RegistryInstalledRuntimes, AreNotInTheUsersRoot)

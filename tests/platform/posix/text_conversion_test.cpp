@@ -5,13 +5,13 @@
 namespace {
 
 // This build's ANSI code page is UTF-8.
-struct Utf8Case {
+struct LocaleUtf8Case {
     const char* name;
     std::u16string wide;
     std::string narrow;
 };
 
-class Utf16ToUtf8 : public testing::TestWithParam<Utf8Case> {};
+class Utf16ToUtf8 : public testing::TestWithParam<LocaleUtf8Case> {};
 
 TEST_P(Utf16ToUtf8, Converts)
 {
@@ -20,15 +20,15 @@ TEST_P(Utf16ToUtf8, Converts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf16ToUtf8,
-    testing::Values(Utf8Case{"ascii", u"abc", "abc"},
-                    Utf8Case{"twoBytes", u"\u00e9", "\xc3\xa9"},
-                    Utf8Case{"threeBytes", u"\u20ac", "\xe2\x82\xac"},
-                    Utf8Case{"surrogatePair", u"\U0001F600", "\xf0\x9f\x98\x80"},
-                    Utf8Case{"loneHighSurrogate", std::u16string(1, u'\xD800') + u"x", "\xef\xbf\xbdx"},
-                    Utf8Case{"loneLowSurrogate", std::u16string(1, u'\xDC00'), "\xef\xbf\xbd"}),
-    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+    testing::Values(LocaleUtf8Case{"ascii", u"abc", "abc"},
+                    LocaleUtf8Case{"twoBytes", u"\u00e9", "\xc3\xa9"},
+                    LocaleUtf8Case{"threeBytes", u"\u20ac", "\xe2\x82\xac"},
+                    LocaleUtf8Case{"surrogatePair", u"\U0001F600", "\xf0\x9f\x98\x80"},
+                    LocaleUtf8Case{"loneHighSurrogate", std::u16string(1, u'\xD800') + u"x", "\xef\xbf\xbdx"},
+                    LocaleUtf8Case{"loneLowSurrogate", std::u16string(1, u'\xDC00'), "\xef\xbf\xbd"}),
+    [](const testing::TestParamInfo<LocaleUtf8Case>& info) { return std::string(info.param.name); });
 
-class Utf8ToUtf16 : public testing::TestWithParam<Utf8Case> {};
+class Utf8ToUtf16 : public testing::TestWithParam<LocaleUtf8Case> {};
 
 TEST_P(Utf8ToUtf16, Converts)
 {
@@ -37,14 +37,14 @@ TEST_P(Utf8ToUtf16, Converts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8ToUtf16,
-    testing::Values(Utf8Case{"ascii", u"abc", "abc"},
-                    Utf8Case{"twoBytes", u"\u00e9", "\xc3\xa9"},
-                    Utf8Case{"surrogatePair", u"\U0001F600", "\xf0\x9f\x98\x80"},
-                    Utf8Case{"strayContinuation", u"\uFFFDa", "\x80" "a"},
-                    Utf8Case{"truncated", u"\uFFFD", "\xe2\x82"},
-                    Utf8Case{"overlong", u"\uFFFD", "\xc0\xaf"},
-                    Utf8Case{"encodedSurrogate", u"\uFFFD", "\xed\xa0\x80"}),
-    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+    testing::Values(LocaleUtf8Case{"ascii", u"abc", "abc"},
+                    LocaleUtf8Case{"twoBytes", u"\u00e9", "\xc3\xa9"},
+                    LocaleUtf8Case{"surrogatePair", u"\U0001F600", "\xf0\x9f\x98\x80"},
+                    LocaleUtf8Case{"strayContinuation", u"\uFFFDa", "\x80" "a"},
+                    LocaleUtf8Case{"truncated", u"\uFFFD", "\xe2\x82"},
+                    LocaleUtf8Case{"overlong", u"\uFFFD", "\xc0\xaf"},
+                    LocaleUtf8Case{"encodedSurrogate", u"\uFFFD", "\xed\xa0\x80"}),
+    [](const testing::TestParamInfo<LocaleUtf8Case>& info) { return std::string(info.param.name); });
 
 TEST(LeadByte, Utf8HasNone)
 {

@@ -6,15 +6,19 @@
 #include <fstream>
 
 #include "platform/file_names.h"
+#include "platform/process.h"
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder()
 {
+    // The process id too: test programs run side by side, and two may read
+    // the same clock.
     static std::atomic<unsigned> counter{0};
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     fs::path folder = fs::temp_directory_path() /
-                      ("tarn-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+                      ("tarn-test-" + std::to_string(platform::currentProcessId()) + "-" + std::to_string(stamp) +
+                       "-" + std::to_string(counter++));
     fs::create_directories(folder);
     path_ = folder.string();
     while (!path_.empty() && (path_.back() == '/' || path_.back() == '\\')) {

@@ -11,14 +11,19 @@ if(WIN32)
   # After tarn_wine_test_properties, which sets the Wine environment.
   set_property(TEST single_instance.stand_in APPEND PROPERTY ENVIRONMENT
     "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_RUNNER=${TARN_RUNNER}" "TARN_STAND_IN_VM=$<TARGET_FILE:jvm>")
+  set(single_instance_runtime_tests "")
   foreach(feature IN LISTS TARN_WINDOWS_RUNTIMES)
     tarn_add_program_test(single_instance.java${feature} ${Python3_EXECUTABLE} ${TARN_SINGLE_INSTANCE_TEST})
     set_property(TEST single_instance.java${feature} APPEND PROPERTY ENVIRONMENT
       "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_RUNNER=${TARN_RUNNER}" "TARN_TEST_CLASSES=${TARN_TEST_CLASSES}")
     tarn_windows_runtime_test(single_instance.java${feature} ${feature})
     tarn_test_is_long(single_instance.java${feature})
+    list(APPEND single_instance_runtime_tests single_instance.java${feature})
   endforeach()
   tarn_test_is_long(single_instance.stand_in)
+  # Their bursts of twenty Wine starts, each of which must reach the running
+  # instance in time, run with no other test of the build beside them.
+  set_tests_properties(single_instance.stand_in ${single_instance_runtime_tests} PROPERTIES RUN_SERIAL ON)
   return()
 endif()
 

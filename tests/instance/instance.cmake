@@ -29,6 +29,9 @@ endif()
 
 tarn_add_host_java_test(single_instance ${TARN_SINGLE_INSTANCE_TEST})
 tarn_test_is_long(single_instance.stand_in)
+# As on Windows: under load a start of their bursts has waited out its 60 s.
+set_tests_properties(single_instance.stand_in PROPERTIES RUN_SERIAL ON)
 if(TEST single_instance.jdk)
   tarn_test_is_long(single_instance.jdk)
+  set_tests_properties(single_instance.jdk PROPERTIES RUN_SERIAL ON)
 endif()

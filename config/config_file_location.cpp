@@ -1,8 +1,8 @@
 #include "config/config_file_location.h"
 
-#include "launch/launcher_context.h"
-#include "launch/string_list.h"
-#include "launch/messages.h"
+#include "base/launcher_context.h"
+#include "base/messages.h"
+#include "base/string_list.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/last_error.h"

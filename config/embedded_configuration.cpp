@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "platform/cipher.h"
 #include "platform/portable/embedded_configuration_resources.h"
 #include "platform/portable/utf16_little_endian.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "launch/string_list.h"
+#include "base/string_list.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "discovery/missing_runtime.h"
 
+#include "base/launcher_context.h"
+#include "base/messages.h"
+#include "base/version_number.h"
 #include "config/config_file_location.h"
 #include "config/config_names.h"
 #include "discovery/java_home.h"
 #include "discovery/runtime_question.h"
-#include "discovery/version_number.h"
-#include "launch/launcher_context.h"
-#include "launch/messages.h"
 #include "platform/profile.h"
 
 namespace {
@@ -48,4 +48,23 @@ bool askForMissingRuntime(LauncherContext& context)
     context.jvmLibraryPath = choice.vmLibraryPath;
     saveChosenRuntime(context, choice.jrePath);
     return true;
+}
+
+std::string requirementText(const LauncherContext& context)
+{
+    bool openMinimum = isOpenLimit(context.minVersion);
+    bool openMaximum = isOpenLimit(context.maxVersion);
+    if (openMinimum && openMaximum) {
+        return loadMessage(msgLatestVersion);
+    }
+    if (openMinimum) {
+        return formatMessage(msgMaximumVersion, versionText(context.maxVersion));
+    }
+    if (openMaximum) {
+        return formatMessage(msgMinimumVersion, versionText(context.minVersion));
+    }
+    if (sameVersion(context.minVersion, context.maxVersion)) {
+        return formatMessage(msgVersionRequired, versionText(context.minVersion));
+    }
+    return formatMessage(msgVersionBetween, versionText(context.minVersion), versionText(context.maxVersion));
 }

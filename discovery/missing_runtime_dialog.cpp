@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "base/messages.h"
 #include "discovery/java_home.h"
 #include "discovery/runtime_question.h"
-#include "launch/messages.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/launcher_context.h"
+#include "base/trace.h"
 #include "discovery/java_home.h"
 #include "discovery/registry_report.h"
 #include "discovery/runtime_home.h"
 #include "discovery/runtime_registries.h"
-#include "launch/launcher_context.h"
 #include "discovery/search_trace.h"
-#include "launch/trace.h"
 #include "platform/file_names.h"
 #include "platform/registry.h"
 

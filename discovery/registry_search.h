@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "discovery/version_number.h"
+#include "base/version_number.h"
 #include "platform/registry.h"
 
 struct LauncherContext;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/launcher_context.h"
 #include "discovery/java_home.h"
-#include "launch/launcher_context.h"
 #include "platform/portable/ascii_case.h"
 
 namespace {

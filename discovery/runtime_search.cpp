@@ -1,13 +1,13 @@
 #include "discovery/runtime_search.h"
 
+#include "base/launcher_context.h"
+#include "base/trace.h"
 #include "config/config_file_location.h"
 #include "discovery/java_home.h"
 #include "discovery/registry_report.h"
 #include "discovery/registry_search.h"
-#include "discovery/search_trace.h"
 #include "discovery/runtime_home.h"
-#include "launch/launcher_context.h"
-#include "launch/trace.h"
+#include "discovery/search_trace.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/launcher_context.h"
+#include "base/trace.h"
 #include "discovery/registry_report.h"
-#include "launch/launcher_context.h"
-#include "launch/trace.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/launcher_context.h"
 #include "instance/hand_off_protocol.h"
 #include "instance/instance_block.h"
-#include "launch/launcher_context.h"
 #include "platform/event.h"
 #include "platform/process.h"
 #include "platform/shared_memory.h"

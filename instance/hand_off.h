@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "launch/string_list.h"
+#include "base/string_list.h"
 
 struct LauncherContext;
 

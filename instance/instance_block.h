@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "launch/string_list.h"
+#include "base/string_list.h"
 
 constexpr std::size_t kArgumentAreaSize = 1040;
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
 #include "config/config_names.h"
 #include "config/config_source.h"
 #include "instance/hand_off.h"
 #include "instance/hand_off_protocol.h"
 #include "instance/instance_block.h"
-#include "launch/launcher_context.h"
 #include "platform/file_names.h"
 #include "platform/named_mutex.h"
 #include "platform/process.h"

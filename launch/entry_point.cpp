@@ -1,7 +1,7 @@
 #include "launch/entry_point.h"
 
+#include "base/launcher_context.h"
 #include "launch/launch_sequence.h"
-#include "launch/launcher_context.h"
 #include "platform/locale.h"
 #include "service/service_host.h"
 
@@ -10,7 +10,7 @@ int runLauncher()
     int exitCode = -1;
     LauncherContext context;
     {
-        ServiceHost serviceHost;
+        ServiceHost serviceHost(runLaunch);
         // Messages and every conversion on this thread then use the
         // system's ANSI code page.
         platform::useSystemDefaultLocale();

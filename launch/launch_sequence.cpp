@@ -1,12 +1,12 @@
 #include "launch/launch_sequence.h"
 
+#include "base/command_line.h"
+#include "base/launcher_context.h"
 #include "config/configuration_keys.h"
 #include "discovery/missing_runtime.h"
 #include "discovery/runtime_search.h"
 #include "instance/hand_off.h"
 #include "instance/single_instance.h"
-#include "launch/command_line.h"
-#include "launch/launcher_context.h"
 #include "vmhost/vm_environment.h"
 #include "vmhost/vm_library.h"
 #include "vmhost/vm_options.h"
@@ -56,4 +56,18 @@ int runLaunch(LauncherContext& context)
         return -1;
     }
     return runVmThread(context) == 0 ? 0 : -1;
+}
+
+void tearDownContext(LauncherContext& context)
+{
+    // The VM pointer stays as it is until the listener has ended: its
+    // hand-off workers read it until then.
+    if (context.javaVM != nullptr) {
+        context.javaVM->functions->DestroyJavaVM(context.javaVM);
+    }
+    if (context.singleInstance) {
+        stopListener(context);
+    }
+    context.startedEvent.reset();
+    context = LauncherContext();
 }

@@ -10,3 +10,8 @@ bool prepareLaunch(LauncherContext& context);
 // A second start's wait, or environment, VM library, VM options and the VM
 // thread. Returns the exit code of the launch.
 int runLaunch(LauncherContext& context);
+
+// Releases what the context holds, in the launch's order: the Java VM (which
+// waits for the program's non-daemon threads), the single-instance share,
+// the started event, then every string and list.
+void tearDownContext(LauncherContext& context);

@@ -1,8 +1,7 @@
 #include "service/service_host.h"
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
-#include "launch/launch_sequence.h"
-#include "launch/launcher_context.h"
 #include "platform/event.h"
 #include "platform/file_names.h"
 #include "vmhost/attached_call.h"
@@ -38,7 +37,7 @@ void callStop(jni::JNIEnv* env, void* data)
 
 }  // namespace
 
-ServiceHost::ServiceHost()
+ServiceHost::ServiceHost(ServiceLaunch launch) : launch(launch)
 {
     currentServiceHost = this;
 }
@@ -100,7 +99,7 @@ void serviceMain(std::uint32_t argumentCount, char** arguments)
     for (std::uint32_t index = 0; index < argumentCount; ++index) {
         context.arguments.emplace_back(arguments[index]);
     }
-    runLaunch(context);
+    host.launch(context);
     if (context.startedEvent) {
         platform::signalEvent(context.startedEvent);
     }

@@ -11,14 +11,20 @@
 
 struct LauncherContext;
 
+// The run that the service's main function makes: the launch itself, handed
+// in by the launcher, as the service host sits below the launch sequence.
+// Returns the launch's exit code.
+using ServiceLaunch = int (*)(LauncherContext& context);
+
 // One per process, living for the whole run; the service callbacks reach it
 // through `currentServiceHost`, as none of them takes a parameter.
 struct ServiceHost {
-    ServiceHost();
+    explicit ServiceHost(ServiceLaunch launch);
     ~ServiceHost();
     ServiceHost(const ServiceHost&) = delete;
     ServiceHost& operator=(const ServiceHost&) = delete;
 
+    ServiceLaunch launch;
     LauncherContext* launcherContext = nullptr;
     std::string serviceName;
     platform::ServiceStatus status;

@@ -2,7 +2,7 @@
 // made: attached for the work, detached after it.
 #pragma once
 
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 using AttachedWork = void (*)(jni::JNIEnv* env, void* data);
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "launch/string_list.h"
+#include "base/string_list.h"
 
 struct LauncherContext;
 

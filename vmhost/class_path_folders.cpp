@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "launch/string_list.h"
+#include "base/string_list.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/files.h"

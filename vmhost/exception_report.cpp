@@ -1,6 +1,6 @@
 #include "vmhost/exception_report.h"
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "vmhost/jni_calls.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 struct LauncherContext;
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "launch/string_list.h"
+#include "base/string_list.h"
 
 // The text of META-INF/MANIFEST.MF in the zip file at `jarPath`, stored or
 // deflated. False when the file cannot be read, is not a zip file, has no

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "launch/string_list.h"
-#include "vmhost/jni.h"
+#include "base/jni.h"
+#include "base/string_list.h"
 
 // A new local reference to a java.lang.String holding the text's
 // characters, or null (an exception may then be pending).

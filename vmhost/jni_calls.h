@@ -1,7 +1,7 @@
 // The variadic JNI calls, made through the table's argument-list forms.
 #pragma once
 
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 namespace jni {
 

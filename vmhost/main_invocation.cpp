@@ -1,7 +1,7 @@
 #include "vmhost/main_invocation.h"
 
-#include "launch/launcher_context.h"
-#include "launch/messages.h"
+#include "base/launcher_context.h"
+#include "base/messages.h"
 #include "platform/event.h"
 #include "vmhost/exception_report.h"
 #include "vmhost/java_strings.h"

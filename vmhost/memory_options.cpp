@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 
 namespace {
 

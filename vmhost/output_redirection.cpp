@@ -1,6 +1,6 @@
 #include "vmhost/output_redirection.h"
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "vmhost/java_strings.h"
 #include "vmhost/jni_calls.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "launch/launcher_context.h"
-#include "launch/messages.h"
-#include "launch/trace.h"
+#include "base/launcher_context.h"
+#include "base/messages.h"
+#include "base/trace.h"
 #include "vmhost/jni_calls.h"
 #include "vmhost/output_redirection.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 struct LauncherContext;
 

@@ -1,7 +1,7 @@
 #include "vmhost/vm_environment.h"
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
-#include "launch/launcher_context.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/text_conversion.h"

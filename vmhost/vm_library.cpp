@@ -1,8 +1,8 @@
 #include "vmhost/vm_library.h"
 
-#include "launch/launcher_context.h"
-#include "launch/messages.h"
-#include "launch/trace.h"
+#include "base/launcher_context.h"
+#include "base/messages.h"
+#include "base/trace.h"
 #include "platform/c_runtime_streams.h"
 #include "platform/dynamic_library.h"
 #include "platform/last_error.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "launch/string_list.h"
+#include "base/string_list.h"
 
 struct LauncherContext;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "platform/service_control.h"
 #include "platform/thread.h"
 #include "vmhost/main_invocation.h"

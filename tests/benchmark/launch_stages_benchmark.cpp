@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
 #include "launch/launch_sequence.h"
-#include "launch/launcher_context.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/java_home_layout.h"

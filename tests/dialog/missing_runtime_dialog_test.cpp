@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
 #include "dialog_timer.h"
 #include "discovery/java_home.h"
 #include "discovery/missing_runtime.h"
 #include "discovery/missing_runtime_dialog.h"
-#include "launch/launcher_context.h"
 #include "missing_runtime_layout.h"
 #include "support/config_file_beside.h"
 #include "support/java_home_files.h"

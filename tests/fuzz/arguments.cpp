@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "launch/command_line.h"
+#include "base/command_line.h"
 #include "support/trimmed.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/string_list.h"
 #include "config/embedded_configuration.h"
 #include "config/ini_document.h"
-#include "launch/string_list.h"
 #include "platform/text_conversion.h"
 #include "tools/embedded_configuration.h"
 

@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/string_list.h"
 #include "config/config_source.h"
 #include "config/ini_document.h"
-#include "launch/string_list.h"
 #include "platform/portable/ascii_case.h"
 #include "support/scratch_folder.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "discovery/version_number.h"
+#include "base/version_number.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <limits>
 #include <string>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "vmhost/memory_options.h"
 #include "vmhost/vm_options.h"
 

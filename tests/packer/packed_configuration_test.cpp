@@ -6,11 +6,11 @@
 
 #include <cstdio>
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
 #include "config/config_source.h"
 #include "config/configuration_keys.h"
 #include "config/embedded_configuration.h"
-#include "launch/launcher_context.h"
 #include "support/captured_output.h"
 #include "support/config_file_beside.h"
 

@@ -1,12 +1,12 @@
 #include "sequence/scripted_stages.h"
 
+#include "base/command_line.h"
+#include "base/launcher_context.h"
 #include "config/configuration_keys.h"
 #include "discovery/missing_runtime.h"
 #include "discovery/runtime_search.h"
 #include "instance/hand_off.h"
 #include "instance/single_instance.h"
-#include "launch/command_line.h"
-#include "launch/launcher_context.h"
 #include "service/service_host.h"
 #include "vmhost/vm_environment.h"
 #include "vmhost/vm_library.h"
@@ -81,7 +81,7 @@ bool askForMissingRuntime(LauncherContext& context)
 
 ServiceHost* currentServiceHost = nullptr;
 
-ServiceHost::ServiceHost()
+ServiceHost::ServiceHost(ServiceLaunch launch) : launch(launch)
 {
     called("ServiceHost");
     currentServiceHost = this;

@@ -1,7 +1,7 @@
 #include "tests/service/scripted_service_manager.h"
 
+#include "base/launcher_context.h"
 #include "launch/launch_sequence.h"
-#include "launch/launcher_context.h"
 
 ServiceScript serviceScript;
 ServiceRecord serviceRecord;
@@ -78,7 +78,7 @@ void javaVmCreatedForService()
 }  // namespace platform
 
 // main is never entered: the stop threads wait for the run's end.
-int runLaunch(LauncherContext& context)
+int scriptedJavaRun(LauncherContext& context)
 {
     serviceRecord.ranJava = true;
     serviceRecord.argumentsOfTheRun = context.arguments;

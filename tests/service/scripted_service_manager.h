@@ -1,7 +1,7 @@
 // A service manager played in process, linked in place of the system's: the
 // dispatcher calls the service's main function at once with the arguments
 // the script names, the status reports are recorded and succeed or fail as
-// scripted, and the Java run (runLaunch) sends the script's control requests
+// scripted, and the Java run (scriptedJavaRun) sends the script's control requests
 // to the registered handler while it "runs", and leaves a VM behind that
 // refuses every thread.
 #pragma once
@@ -35,3 +35,8 @@ extern ServiceRecord serviceRecord;
 // Threads that tried to attach to the run's VM: the stop threads that went
 // as far as Java.
 extern std::atomic<int> attachAttempts;
+
+struct LauncherContext;
+
+// The run handed to the service host in place of the launch.
+int scriptedJavaRun(LauncherContext& context);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
+#include "launch/launch_sequence.h"
 #include "platform/file_names.h"
 #include "service/service_host.h"
 #include "tests/service/scripted_service_manager.h"
@@ -84,7 +85,7 @@ TEST_P(ServiceHostCases, ReportsItsStatusAndAnswersRequests)
     context.arguments = {"a"};
     int exitCode = -1;
     {
-        ServiceHost host;
+        ServiceHost host(scriptedJavaRun);
         ASSERT_TRUE(resolveServiceName(context, host));
         exitCode = runServiceDispatcher(host);
         EXPECT_TRUE(host.stopThreads.empty()) << "the dispatcher's return waits for the stop threads";
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ServiceName, IsTheLaunchersFileName)
 {
     LauncherContext context;
-    ServiceHost host;
+    ServiceHost host(scriptedJavaRun);
     ASSERT_TRUE(resolveServiceName(context, host));
     EXPECT_EQ(host.launcherContext, &context);
     EXPECT_FALSE(host.serviceName.empty());

@@ -3,7 +3,7 @@
 // function from a shared library.
 #pragma once
 
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 extern "C" {
 

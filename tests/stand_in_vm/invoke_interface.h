@@ -1,7 +1,7 @@
 // The stand-in VM's invocation interface and the one JavaVM that uses it.
 #pragma once
 
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 namespace stand_in {
 

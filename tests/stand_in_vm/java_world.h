@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 namespace stand_in {
 

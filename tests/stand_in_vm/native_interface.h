@@ -1,7 +1,7 @@
 // The stand-in VM's native interface table and the one JNIEnv that uses it.
 #pragma once
 
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 namespace stand_in {
 

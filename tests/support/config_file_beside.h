@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
-#include "launch/launcher_context.h"
 #include "support/file_lock.h"
 
 // Writes `text` to `path` as bytes; false when the file cannot be written.

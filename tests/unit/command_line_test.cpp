@@ -1,10 +1,10 @@
-#include "launch/command_line.h"
+#include "base/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "platform/text_conversion.h"
 
 namespace {

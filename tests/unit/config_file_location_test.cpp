@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/process.h"

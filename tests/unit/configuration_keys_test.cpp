@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
-#include "launch/launcher_context.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/process.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 
 namespace {
 

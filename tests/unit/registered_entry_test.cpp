@@ -6,9 +6,9 @@
 #include <functional>
 #include <map>
 
+#include "base/launcher_context.h"
 #include "config/configuration_keys.h"
 #include "discovery/java_home.h"
-#include "launch/launcher_context.h"
 #include "platform/file_names.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "base/launcher_context.h"
 #include "config/configuration_keys.h"
-#include "launch/launcher_context.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "base/launcher_context.h"
 #include "config/configuration_keys.h"
 #include "discovery/java_home.h"
 #include "discovery/runtime_search.h"
-#include "launch/launcher_context.h"
 #include "platform/file_names.h"
 #include "support/executable_headers.h"
 #include "support/java_home_files.h"

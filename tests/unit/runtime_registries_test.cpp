@@ -10,10 +10,10 @@
 #include <memory>
 #include <utility>
 
+#include "base/launcher_context.h"
 #include "config/configuration_keys.h"
 #include "discovery/java_home.h"
 #include "discovery/registry_report.h"
-#include "launch/launcher_context.h"
 #include "platform/file_names.h"
 #include "support/java_home_files.h"
 #include "support/registry_writer.h"

@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 
+#include "base/launcher_context.h"
+#include "base/version_number.h"
 #include "discovery/java_home.h"
-#include "discovery/version_number.h"
-#include "launch/launcher_context.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/process.h"

@@ -1,8 +1,9 @@
-#include "discovery/version_number.h"
+#include "base/version_number.h"
 
 #include <gtest/gtest.h>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
+#include "discovery/missing_runtime.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "base/launcher_context.h"
 #include "config/config_file_location.h"
-#include "launch/launcher_context.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/text_conversion.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "platform/memory_status.h"
 #include "support/captured_output.h"
 #include "support/config_file_beside.h"

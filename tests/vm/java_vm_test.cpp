@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "support/temp_folder.h"
 #include "vmhost/exception_report.h"
 #include "vmhost/java_strings.h"

@@ -1,6 +1,6 @@
 // The launcher's own JNI declarations against the JDK's published header:
 // every slot and field it uses sits where a VM expects it.
-#include "vmhost/jni.h"
+#include "base/jni.h"
 
 #include <jni.h>
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/launcher_context.h"
+#include "base/version_number.h"
 #include "discovery/runtime_search.h"
-#include "discovery/version_number.h"
-#include "launch/launcher_context.h"
 #include "platform/files.h"
 #include "support/program_folder_lock.h"
 #include "support/scoped_environment.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
+#include "platform/process.h"
 #include "support/captured_output.h"
 #include "vmhost/vm_options.h"
-#include "platform/process.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "launch/command_line.h"
+#include "base/command_line.h"
 
-#include "launch/launcher_context.h"
+#include "base/launcher_context.h"
 #include "platform/process.h"
 #include "platform/text_conversion.h"
 

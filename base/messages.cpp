@@ -1,4 +1,4 @@
-#include "launch/messages.h"
+#include "base/messages.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,9 +1,7 @@
-#include "discovery/version_number.h"
+#include "base/version_number.h"
 
 #include <cstddef>
 
-#include "launch/launcher_context.h"
-#include "launch/messages.h"
 
 namespace {
 
@@ -145,23 +143,4 @@ std::string versionText(const VersionNumber& version)
         text += std::to_string(version.parts[index]);
     }
     return text;
-}
-
-std::string requirementText(const LauncherContext& context)
-{
-    bool openMinimum = isOpenLimit(context.minVersion);
-    bool openMaximum = isOpenLimit(context.maxVersion);
-    if (openMinimum && openMaximum) {
-        return loadMessage(msgLatestVersion);
-    }
-    if (openMinimum) {
-        return formatMessage(msgMaximumVersion, versionText(context.maxVersion));
-    }
-    if (openMaximum) {
-        return formatMessage(msgMinimumVersion, versionText(context.minVersion));
-    }
-    if (sameVersion(context.minVersion, context.maxVersion)) {
-        return formatMessage(msgVersionRequired, versionText(context.minVersion));
-    }
-    return formatMessage(msgVersionBetween, versionText(context.minVersion), versionText(context.maxVersion));
 }

@@ -1,4 +1,4 @@
-#include "launch/string_list.h"
+#include "base/string_list.h"
 
 StringList splitText(const std::string& text, const std::string& separator)
 {

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-struct LauncherContext;
-
 struct VersionNumber {
     // Groups from index `count` on hold the fill value chosen by the parser.
     std::int32_t parts[4] = {0, 0, 0, 0};
@@ -38,5 +36,3 @@ bool isOpenLimit(const VersionNumber& version);
 // The version for people: trailing 0 and 65535 parts dropped, at least two shown.
 std::string versionText(const VersionNumber& version);
 
-// The phrase that names the required version, from the context's limits.
-std::string requirementText(const LauncherContext& context);

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "discovery/version_number.h"
-#include "launch/string_list.h"
+#include "base/jni.h"
+#include "base/string_list.h"
+#include "base/version_number.h"
 #include "platform/event.h"
 #include "platform/file_lock.h"
 #include "platform/process.h"
 #include "platform/shared_memory.h"
 #include "platform/thread.h"
-#include "vmhost/jni.h"
 
 struct InstanceBlock;
 
@@ -71,8 +71,3 @@ struct LauncherContext {
     jni::CreateJavaVMFunction createJavaVM = nullptr;
     jni::GetDefaultJavaVMInitArgsFunction getDefaultJavaVMInitArgs = nullptr;
 };
-
-// Releases what the context holds, in the launch's order: the Java VM (which
-// waits for the program's non-daemon threads), the single-instance share,
-// the started event, then every string and list.
-void tearDownContext(LauncherContext& context);

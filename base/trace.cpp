@@ -1,4 +1,4 @@
-#include "launch/trace.h"
+#include "base/trace.h"
 
 #include <cstdio>
 

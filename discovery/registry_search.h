@@ -1,15 +1,19 @@
-// The Java runtimes registered in the machine's registry: collected from the
-// vendors' keys, filtered by version, kind and vendor, ranked and selected.
+// The Java runtimes registered in the machine's registry: every key of the
+// two tables (runtime_registries.h) read the same way, each entry judged by
+// one set of rules (version limits, kind, vendor, favoured, one folder
+// once), then ranked and selected.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "base/version_number.h"
+#include "discovery/registry_report.h"
+#include "discovery/runtime_home.h"
+#include "discovery/runtime_registries.h"
 #include "platform/registry.h"
 
 struct LauncherContext;
-struct RegistrySearchReport;
 
 struct RuntimeCandidate {
     VersionNumber version;
@@ -20,36 +24,47 @@ struct RuntimeCandidate {
 
 using CandidateList = std::vector<RuntimeCandidate>;
 
-// One vendor's key of registered runtimes, and whom it serves.
-struct RuntimeKey {
-    const char* path;  // with its final backslash
-    bool isJdk;
-    bool isSun;
-    platform::RegistryRoot root = platform::RegistryRoot::localMachine;
-};
-
-// The four keys, in the order in which they are searched.
-const std::vector<RuntimeKey>& runtimeKeys();
-
-// Whether the context's flags let `key` be searched.
-bool keyIsSearched(const LauncherContext& context, const RuntimeKey& key);
-
 // The selected runtime's Java home, or false when no candidate survives.
-// With "Runtime Registries" set to all, the other builders' keys and the
-// user's root follow the four keys (runtime_registries.h). `report`, when
-// given, receives every key and entry met and what became of it.
+// With "Runtime Registries" set to all, the builders' keys and the user's
+// root follow the four keys. `report`, when given, receives every key and
+// entry met and what became of it.
 bool searchRegistry(const LauncherContext& context, std::string& javaHome, RegistrySearchReport* report = nullptr);
 
-// Appends the runtimes of `key` that pass the version limits and hold a VM
-// library. With `onePerFolder`, a runtime whose folder is a candidate's
-// already adds nothing but its version, when that is higher.
-void collectFromKey(const LauncherContext& context, const RuntimeKey& key, CandidateList& candidates,
-                    RegistrySearchReport* report = nullptr, bool onePerFolder = false);
+// Whether "JVM Source" and "VM Provider" let any runtime of `layout` through.
+bool layoutIsSearched(const LauncherContext& context, const RegistryLayout& layout);
 
-// Reads and probes one registered runtime: true with its Java home and
-// whether the library found is a server VM.
-bool acceptRegistryEntry(const LauncherContext& context, const RuntimeKey& key, const std::string& subkey,
-                         std::string& javaHome, bool& isServerVm);
+// Whether the runtime that `subkey` of `layout` names is a development kit.
+bool entryIsJdk(const RegistryLayout& layout, const std::string& subkey);
+
+// What the registry holds of one runtime of a layout.
+struct RegisteredEntry {
+    std::string subkey;
+    bool hasHome = false;  // the home value could be read
+    std::string home;
+};
+
+// The entries of `layout` under `root`, in the registry's order; false when
+// its key cannot be opened.
+bool readRegisteredEntries(platform::RegistryRoot root, const RegistryLayout& layout,
+                           std::vector<RegisteredEntry>& entries);
+
+struct EntryJudgement {
+    EntryOutcome outcome = EntryOutcome::candidate;
+    RuntimeCandidate candidate;  // version and javaHome filled as far as the entry got
+    std::string home;            // the home value, once the judgement got as far as reading it
+};
+
+// What becomes of one entry by the context's limits, with the files as
+// `inspector` sees them. It does not compare folders with other candidates.
+EntryJudgement judgeRegisteredEntry(const LauncherContext& context, const RegistryLayout& layout,
+                                    const RegisteredEntry& entry, const HomeInspector& inspector);
+
+// Appends the candidates of `layout` under `root`. With `onePerFolder`, a
+// runtime whose folder is a candidate's already adds nothing but its
+// version, when that is higher.
+void collectFromLayout(const LauncherContext& context, platform::RegistryRoot root, const RegistryLayout& layout,
+                       CandidateList& candidates, const HomeInspector& inspector, RegistrySearchReport* report,
+                       bool onePerFolder);
 
 // The text of string value `name` of `key` up to its first NUL, never
 // beyond its data, whatever its registry type; false when it cannot be read.

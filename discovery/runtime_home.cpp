@@ -7,7 +7,10 @@
 const HomeInspector& fileSystemInspector()
 {
     static const HomeInspector inspector{
-        [](const std::string& home, int vmType, bool& isServerVm) { return probeJavaHome(home, vmType, isServerVm); },
+        [](const std::string& home, int vmType, bool& isServerVm) {
+            std::string library;
+            return probeJavaHome(home, vmType, library, isServerVm);
+        },
         readReleaseVersion};
     return inspector;
 }
@@ -16,13 +19,13 @@ std::string installedJavaHome(const std::string& folder, int vmType, const HomeI
                               bool& isServerVm)
 {
     bool server = false;
-    if (!inspector.probe(folder, vmType, server).empty()) {
+    if (inspector.probe(folder, vmType, server) == ProbeOutcome::found) {
         isServerVm = server;
         return folder;
     }
     // A Java 8 development kit keeps its VM in its own runtime folder.
     std::string jre = folder + "jre" + platform::pathSeparator();
-    if (!inspector.probe(jre, vmType, server).empty()) {
+    if (inspector.probe(jre, vmType, server) == ProbeOutcome::found) {
         isServerVm = server;
         return jre;
     }

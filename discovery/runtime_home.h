@@ -6,11 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "discovery/java_home.h"
+
 // The file system as the search sees an installation folder. Tests put
 // answers of their own in place of the real files.
 struct HomeInspector {
-    // probeJavaHome's answer for a Java home (ending with a separator).
-    std::function<std::string(const std::string& home, int vmType, bool& isServerVm)> probe;
+    // probeJavaHome's answer for a Java home (ending with a separator);
+    // `isServerVm` is set when a VM library is found.
+    std::function<ProbeOutcome(const std::string& home, int vmType, bool& isServerVm)> probe;
     // The JAVA_VERSION of the release file in `home`; false when there is none.
     std::function<bool(const std::string& home, std::string& version)> releaseVersion;
 };

@@ -1,4 +1,4 @@
-#include "discovery/runtime_registries.h"
+#include "discovery/registry_search.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,10 @@ struct Installs {
         return {[this](const std::string& home, int vmType, bool& isServerVm) {
                     auto vm = vms.find(home);
                     if (vm == vms.end() || (vmType == kVmTypeServerOnly && !vm->second)) {
-                        return std::string();
+                        return ProbeOutcome::noVmLibrary;
                     }
                     isServerVm = vm->second;
-                    return home + "jvm";
+                    return ProbeOutcome::found;
                 },
                 [this](const std::string& home, std::string& version) {
                     auto release = releases.find(home);

@@ -108,8 +108,8 @@ TEST_P(KeyIsSearched, FollowsTheSourceAndProviderFlags)
     applyJvmSource(context, GetParam().jvmSource);
     applyVmProvider(context, GetParam().vmProvider);
     std::vector<bool> searched;
-    for (const RuntimeKey& key : runtimeKeys()) {
-        searched.push_back(keyIsSearched(context, key));
+    for (const RegistryLayout& key : runtimeKeys()) {
+        searched.push_back(layoutIsSearched(context, key));
     }
     EXPECT_EQ(searched, GetParam().searched);
 }

@@ -1,7 +1,7 @@
 // The registered runtimes that "Runtime Registries=all" adds, written where
 // each builder's installer writes them: into the registry under Wine, into
 // the registry's stand-in on the host.
-#include "discovery/runtime_registries.h"
+#include "discovery/registry_search.h"
 
 #include <gtest/gtest.h>
 

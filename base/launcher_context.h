@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/jni.h"
@@ -14,9 +15,17 @@
 #include "platform/shared_memory.h"
 #include "platform/thread.h"
 
+struct ConfigSource;
 struct InstanceBlock;
 
 struct LauncherContext {
+    // Resolved once, first of all: where the launcher lies, its
+    // configuration file beside it, and the configuration every stage reads
+    // (that file, over the embedded text once the file's Upgrade Code has
+    // unlocked it).
+    std::string modulePath;
+    std::string configFilePath;
+    std::shared_ptr<ConfigSource> configuration;
     std::int32_t jvmType = 0;  // 0 default order, 1 server only, 2 server preferred
     std::string jvmLibraryPath;
     jni::JavaVM* javaVM = nullptr;

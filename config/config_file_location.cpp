@@ -1,8 +1,11 @@
 #include "config/config_file_location.h"
 
+#include <memory>
+
 #include "base/launcher_context.h"
 #include "base/messages.h"
 #include "base/string_list.h"
+#include "config/config_source.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/last_error.h"
@@ -48,13 +51,15 @@ bool getModulePath(std::string& path)
     return true;
 }
 
-bool getConfigFilePath(const LauncherContext&, std::string& path)
+bool locateConfiguration(LauncherContext& context)
 {
-    std::string launcherPath;
-    if (!getModulePath(launcherPath)) {
+    if (!getModulePath(context.modulePath) ||
+        !platform::configFilePathBeside(context.modulePath, context.configFilePath)) {
         return false;
     }
-    return platform::configFilePathBeside(launcherPath, path);
+    context.configuration = std::make_shared<ConfigSource>();
+    context.configuration->filePath = context.configFilePath;
+    return true;
 }
 
 std::string launcherBaseName(const std::string& launcherPath)
@@ -86,15 +91,14 @@ std::string productFolderName(const std::string& productName)
 
 std::string getUserConfigFilePath(const LauncherContext& context, bool createFolders)
 {
-    std::string launcherPath;
-    if (!getModulePath(launcherPath)) {
+    if (context.modulePath.empty()) {
         return std::string();
     }
     // An empty name or code still takes its place: the file's path is what
     // earlier versions wrote and read.
     StringList names{productFolderName(context.productName), context.productCode};
     return folderBelow(platform::userConfigRoot(), names, createFolders) + platform::pathSeparator() +
-           userConfigFileName(launcherPath);
+           userConfigFileName(context.modulePath);
 }
 
 std::string getUserCacheFolder(const LauncherContext& context, bool createFolders)
@@ -112,9 +116,8 @@ std::string getUserCacheFolder(const LauncherContext& context, bool createFolder
             names.push_back(name);
         }
     }
-    std::string launcherPath;
-    if (names.empty() && getModulePath(launcherPath)) {
-        names.push_back(launcherBaseName(launcherPath));
+    if (names.empty() && !context.modulePath.empty()) {
+        names.push_back(launcherBaseName(context.modulePath));
     }
     return folderBelow(root, names, createFolders);
 }

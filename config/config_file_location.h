@@ -10,12 +10,13 @@ struct LauncherContext;
 // the last error, and returns false.
 bool getModulePath(std::string& path);
 
-// The configuration file beside the launcher. False when the module path
-// fails (its message printed) or no file name can be formed (nothing printed).
-bool getConfigFilePath(const LauncherContext& context, std::string& path);
+// Resolves the context's module path and configuration file, and makes its
+// configuration source over that file. False when the module path fails
+// (its message printed) or no file name can be formed (nothing printed).
+bool locateConfiguration(LauncherContext& context);
 
 // The per-user configuration file; its two folders are created first when
-// `createFolders` is set. Empty when the module path fails (message printed).
+// `createFolders` is set. Empty when the launcher's path is unknown.
 std::string getUserConfigFilePath(const LauncherContext& context, bool createFolders);
 
 // The per-user file name for a launcher: its file name without extension, with ".ini".

@@ -6,12 +6,22 @@
 #include "config/embedded_configuration.h"
 #include "platform/profile.h"
 
+void addEmbeddedConfiguration(ConfigSource& source, const LauncherContext& context)
+{
+    parseIniText(LoadEmbeddedConfiguration(context), source.document);
+}
+
 ConfigSource makeConfigSource(const std::string& filePath, const LauncherContext& context)
 {
     ConfigSource source;
     source.filePath = filePath;
-    parseIniText(LoadEmbeddedConfiguration(context), source.document);
+    addEmbeddedConfiguration(source, context);
     return source;
+}
+
+std::string readFileValue(const ConfigSource& source, const std::string& section, const std::string& key)
+{
+    return readProfileValue(source.filePath, section, key);
 }
 
 std::string readProfileValue(const std::string& filePath, const std::string& section, const std::string& key)

@@ -8,16 +8,24 @@
 
 struct LauncherContext;
 
-// One batch of lookups: the file to consult and the embedded text, parsed
-// once for the batch.
+// The configuration of a start: the file to consult and the embedded text,
+// deciphered and parsed once. The context holds it (config_file_location.h).
 struct ConfigSource {
     std::string filePath;
     IniDocument document;
 };
 
+// Adds to `source` the embedded configuration that the context's Upgrade
+// Code unlocks.
+void addEmbeddedConfiguration(ConfigSource& source, const LauncherContext& context);
+
 // A source for `filePath` over the embedded configuration that the
 // context's Upgrade Code unlocks.
 ConfigSource makeConfigSource(const std::string& filePath, const LauncherContext& context);
+
+// The value of `key` in `section` of the source's file alone, as the
+// system's profile functions read it.
+std::string readFileValue(const ConfigSource& source, const std::string& section, const std::string& key);
 
 // The value of `key` in `section` of the INI file, as the system's profile
 // functions read it; empty when the file, section or key is missing.

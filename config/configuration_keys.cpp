@@ -99,19 +99,17 @@ std::string slashSeparatedClassName(const std::string& className)
 
 bool readConfiguration(LauncherContext& context)
 {
-    std::string configPath;
-    if (!getConfigFilePath(context, configPath)) {
-        return false;
-    }
+    ConfigSource& source = *context.configuration;
+    const std::string& configPath = source.filePath;
     trace([&] {
         return "configuration file " + configPath + (platform::findFirstMatches(configPath) ? "" : " (missing)");
     });
     const std::string product = ansi(names::product::kSection);
-    context.productCode = readProfileValue(configPath, product, ansi(names::product::kProductCode));
-    context.upgradeCode = readProfileValue(configPath, product, ansi(names::product::kUpgradeCode));
-    context.productName = readProfileValue(configPath, product, ansi(names::product::kProductName));
+    context.productCode = readFileValue(source, product, ansi(names::product::kProductCode));
+    context.upgradeCode = readFileValue(source, product, ansi(names::product::kUpgradeCode));
+    context.productName = readFileValue(source, product, ansi(names::product::kProductName));
 
-    ConfigSource source = makeConfigSource(configPath, context);
+    addEmbeddedConfiguration(source, context);
     // Whether there is one, never what it holds.
     trace([&] { return std::string("embedded configuration ") + (source.document.sections.empty() ? "none" : "found"); });
     const std::string jre = ansi(names::jre::kSection);
@@ -164,12 +162,9 @@ bool readConfiguration(LauncherContext& context)
     return true;
 }
 
-void applyWorkingDirOverride(LauncherContext&)
+void applyWorkingDirOverride(LauncherContext& context)
 {
-    std::string launcherPath;
-    if (!getModulePath(launcherPath)) {
-        return;
-    }
+    const std::string& launcherPath = context.modulePath;
     std::string::size_type separator = launcherPath.rfind(platform::pathSeparator());
     if (separator == std::string::npos || separator == 0) {
         return;

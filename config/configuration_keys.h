@@ -5,8 +5,9 @@
 
 struct LauncherContext;
 
-// Reads every key into the context. False when the configuration file cannot
-// be named (nothing printed) or "Main Class" is empty (message 210 printed).
+// Reads every key of the context's configuration into the context, having
+// added the embedded text to it. False when "Main Class" is empty (message
+// 210 printed).
 bool readConfiguration(LauncherContext& context);
 
 // Makes the launcher's folder the current directory. Never fails the launch.

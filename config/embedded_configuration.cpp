@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/launcher_context.h"
+#include "base/trace.h"
 #include "platform/cipher.h"
 #include "platform/portable/embedded_configuration_resources.h"
 #include "platform/portable/utf16_little_endian.h"
@@ -48,5 +49,9 @@ std::string LoadEmbeddedConfiguration(const LauncherContext& context)
     std::vector<std::uint8_t> configuration;
     platform::loadRawResource(platform::portable::kPassPhraseResource, passPhrase);
     platform::loadRawResource(platform::portable::kConfigurationResource, configuration);
+    if (!configuration.empty()) {
+        // Said each time it is deciphered: a start needs it once.
+        trace([] { return std::string("deciphering the embedded configuration"); });
+    }
     return DecipherEmbeddedConfiguration(passPhrase, configuration, context.upgradeCode);
 }

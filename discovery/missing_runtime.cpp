@@ -23,11 +23,7 @@ std::string missingRuntimeMessage(const LauncherContext& context)
 // searches (and asks) again.
 void saveChosenRuntime(const LauncherContext& context, const std::string& jrePath)
 {
-    std::string configPath;
-    if (!getConfigFilePath(context, configPath)) {
-        return;
-    }
-    std::string target = configPath;
+    std::string target = context.configFilePath;
     if (userFileInForce(context)) {
         target = getUserConfigFilePath(context, true);
         if (target.empty()) {

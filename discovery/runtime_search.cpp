@@ -11,12 +11,9 @@
 #include "platform/environment.h"
 #include "platform/file_names.h"
 
-bool runtimeBesideLauncher(const LauncherContext&, std::string& javaHome)
+bool runtimeBesideLauncher(const LauncherContext& context, std::string& javaHome)
 {
-    std::string launcherPath;
-    if (!getModulePath(launcherPath)) {
-        return false;
-    }
+    const std::string& launcherPath = context.modulePath;
     std::string::size_type separator = launcherPath.rfind(platform::pathSeparator());
     if (separator == std::string::npos) {
         return false;

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "base/launcher_context.h"
-#include "config/config_file_location.h"
 #include "config/config_names.h"
 #include "config/config_source.h"
 #include "instance/hand_off.h"
@@ -22,13 +21,13 @@ namespace {
 // Read from the file beside the launcher alone, before the embedded
 // configuration is unlocked. Exact values: a service never runs as a single
 // instance, and only a lower-case "yes" asks for it.
-bool singleInstanceRequested(const std::string& configPath)
+bool singleInstanceRequested(const ConfigSource& configuration)
 {
     const std::string application = ansi(names::application::kSection);
-    if (readProfileValue(configPath, application, ansi(names::application::kApplicationType)) == "service") {
+    if (readFileValue(configuration, application, ansi(names::application::kApplicationType)) == "service") {
         return false;
     }
-    return readProfileValue(configPath, application, ansi(names::application::kSingleInstance)) == "yes";
+    return readFileValue(configuration, application, ansi(names::application::kSingleInstance)) == "yes";
 }
 
 void leaveSingleInstanceMode(LauncherContext& context)
@@ -139,12 +138,9 @@ bool handToPrimary(LauncherContext& context)
 
 }  // namespace
 
-std::string instanceName(const LauncherContext&)
+std::string instanceName(const LauncherContext& context)
 {
-    std::string name;
-    if (!getModulePath(name)) {
-        return std::string();
-    }
+    std::string name = context.modulePath;
     // Byte by byte: a double-byte character's trail byte that equals the
     // separator is replaced too, as the name is only ever compared whole.
     std::replace(name.begin(), name.end(), platform::pathSeparator(), '_');
@@ -158,11 +154,7 @@ void createStartedEvent(LauncherContext& context)
 
 bool setUpSingleInstance(LauncherContext& context)
 {
-    std::string configPath;
-    if (!getConfigFilePath(context, configPath)) {
-        return false;
-    }
-    if (!singleInstanceRequested(configPath)) {
+    if (!singleInstanceRequested(*context.configuration)) {
         return true;
     }
     context.singleInstance = true;

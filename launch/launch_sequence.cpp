@@ -2,6 +2,7 @@
 
 #include "base/command_line.h"
 #include "base/launcher_context.h"
+#include "config/config_file_location.h"
 #include "config/configuration_keys.h"
 #include "discovery/missing_runtime.h"
 #include "discovery/runtime_search.h"
@@ -24,6 +25,9 @@ bool isSecondStart(const LauncherContext& context)
 bool prepareLaunch(LauncherContext& context)
 {
     parseCommandLine(context);
+    if (!locateConfiguration(context)) {
+        return false;
+    }
     if (!setUpSingleInstance(context)) {
         return false;
     }

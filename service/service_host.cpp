@@ -1,7 +1,6 @@
 #include "service/service_host.h"
 
 #include "base/launcher_context.h"
-#include "config/config_file_location.h"
 #include "platform/event.h"
 #include "platform/file_names.h"
 #include "vmhost/attached_call.h"
@@ -52,10 +51,7 @@ ServiceHost::~ServiceHost()
 bool resolveServiceName(LauncherContext& context, ServiceHost& host)
 {
     host.launcherContext = &context;
-    std::string path;
-    if (!getModulePath(path)) {
-        return false;
-    }
+    const std::string& path = context.modulePath;
     std::string::size_type separator = path.rfind(platform::pathSeparator());
     host.serviceName = separator == std::string::npos ? path : path.substr(separator + 1);
     return true;

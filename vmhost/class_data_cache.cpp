@@ -60,8 +60,7 @@ bool hasBaseArchive(const std::string& vmLibrary)
 // name because relative class path entries are resolved against it.
 std::string archiveFileName(const LauncherContext& context, const std::string& classPath)
 {
-    std::string launcherPath;
-    std::string baseName = getModulePath(launcherPath) ? launcherBaseName(launcherPath) : std::string("tarn");
+    std::string baseName = context.modulePath.empty() ? std::string("tarn") : launcherBaseName(context.modulePath);
     const std::string identity = context.jvmLibraryPath + '\n' + classPath + '\n' + platform::currentDirectory();
     return baseName + "-" + platform::portable::nameHashText(identity) + ".jsa";
 }

@@ -1,7 +1,6 @@
 #include "vmhost/vm_environment.h"
 
 #include "base/launcher_context.h"
-#include "config/config_file_location.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/text_conversion.h"
@@ -24,14 +23,9 @@ std::string::size_type lastSeparator(const std::string& text)
     return last;
 }
 
-// The launcher's folder with its trailing separator; empty when the module
-// path cannot be had (its message is printed).
-std::string launcherDirectory()
+// The launcher's folder with its trailing separator.
+std::string launcherDirectory(const std::string& modulePath)
 {
-    std::string modulePath;
-    if (!getModulePath(modulePath)) {
-        return std::string();
-    }
     std::string::size_type separator = lastSeparator(modulePath);
     return separator == std::string::npos ? std::string() : modulePath.substr(0, separator + 1);
 }
@@ -84,7 +78,7 @@ void prepareEnvironment(LauncherContext& context)
         // Expanded before the search path changes, so the old one is meant.
         std::string libraryPath = context.libraryPath;
         appendListSeparatorUnlessEnding(libraryPath);
-        libraryPath += launcherDirectory();
+        libraryPath += launcherDirectory(context.modulePath);
         libraryPath += listSeparator;
         libraryPath += '.';
         libraryPath += listSeparator;

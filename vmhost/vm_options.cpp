@@ -90,13 +90,7 @@ void splitVmParameters(const std::string& text, LauncherContext& context, String
 
 bool assembleVmOptions(LauncherContext& context)
 {
-    // Without a configuration file there is no class path to be had; the
-    // reason has been given where it was found, and once is enough.
-    std::string configPath;
-    if (!getConfigFilePath(context, configPath)) {
-        return false;
-    }
-    ConfigSource source = makeConfigSource(configPath, context);
+    const ConfigSource& source = *context.configuration;
     auto value = [&](const char16_t* section, const char16_t* key) {
         return lookupValue(source, ansi(section), ansi(key));
     };

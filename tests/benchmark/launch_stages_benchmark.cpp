@@ -67,9 +67,10 @@ public:
     bool write()
     {
         LauncherContext context;
-        if (!getConfigFilePath(context, path_)) {
+        if (!locateConfiguration(context)) {
             return false;
         }
+        path_ = context.configFilePath;
         std::ofstream out(path_, std::ios::binary);
         out << "[Java Runtime Environment]\r\n"
                "Main Class=com.example.product.Main\r\n"

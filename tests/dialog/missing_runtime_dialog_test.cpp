@@ -19,6 +19,7 @@
 #include "support/profile_files.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/located_context.h"
 
 namespace dialog_test {
 namespace {
@@ -249,7 +250,7 @@ TEST_P(ChosenRuntimeSaved, GoesToTheFileOfTheModeAndLeavesEveryOtherByte)
     CreateDirectoryA(folder.file("appdata").c_str(), nullptr);
     write(kIniBefore);
 
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     context.isService = example.isService;
     context.productName = "Saved";
     context.productCode = "{5A7E}";

@@ -13,6 +13,7 @@
 #include "config/embedded_configuration.h"
 #include "support/captured_output.h"
 #include "support/config_file_beside.h"
+#include "support/located_context.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class LayeredOverTheEmbeddedText : public BesideTheProgram, public testing::With
 TEST_P(LayeredOverTheEmbeddedText, GivesTheLayeredValue)
 {
     write(GetParam().file);
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     context.upgradeCode = readProfileValue(path_, "Product Information", "Upgrade Code");
     ConfigSource source = makeConfigSource(path_, context);
     EXPECT_EQ(lookupValue(source, "Java Runtime Environment", "Virtual Machine Parameters"), GetParam().value);
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BesideTheProgram, MainClassOnlyInTheEmbeddedTextIsFound)
 {
     write(kProduct);
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     bool read = false;
     EXPECT_EQ(capturedStdout([&] { read = readConfiguration(context); }), "");
     EXPECT_TRUE(read);
@@ -75,7 +76,7 @@ TEST_F(BesideTheProgram, MainClassOnlyInTheEmbeddedTextIsFound)
 TEST_F(BesideTheProgram, WrongUpgradeCodeReadsAsUnpacked)
 {
     write("[Product Information]\r\nUpgrade Code=wrong\r\n");
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     bool read = true;
     EXPECT_EQ(capturedStdout([&] { read = readConfiguration(context); }), kMainClassMissingLine);
     EXPECT_FALSE(read);

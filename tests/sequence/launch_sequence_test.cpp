@@ -17,7 +17,7 @@ struct SequenceCase {
 };
 
 // Every run starts and ends the same way.
-const Stages kStart = {"ServiceHost", "parseCommandLine", "setUpSingleInstance"};
+const Stages kStart = {"ServiceHost", "parseCommandLine", "locateConfiguration", "setUpSingleInstance"};
 const Stages kPrepared = {"readConfiguration", "locateRuntime"};
 const Stages kRun = {"prepareEnvironment", "loadVmLibrary", "assembleVmOptions", "runVmThread"};
 
@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SequenceCase{"ordinaryLaunch", [](StageScript&) {},
                      kStart + kPrepared + kRun + Stages{"~ServiceHost", "DestroyJavaVM"}, 0},
+        SequenceCase{"configurationNotLocated", [](StageScript& s) { s.configurationLocated = false; },
+                     Stages{"ServiceHost", "parseCommandLine", "locateConfiguration", "~ServiceHost"}, -1},
         SequenceCase{"singleInstanceSetUpFails", [](StageScript& s) { s.singleInstanceSetUp = false; },
                      kStart + Stages{"~ServiceHost"}, -1},
         SequenceCase{"secondStartWaitsForTheReplyAndReadsNothing",

@@ -2,6 +2,7 @@
 
 #include "base/command_line.h"
 #include "base/launcher_context.h"
+#include "config/config_file_location.h"
 #include "config/configuration_keys.h"
 #include "discovery/missing_runtime.h"
 #include "discovery/runtime_search.h"
@@ -38,6 +39,12 @@ jni::JavaVM scriptedVm = {&scriptedInvokeInterface};
 void parseCommandLine(LauncherContext&)
 {
     called("parseCommandLine");
+}
+
+bool locateConfiguration(LauncherContext&)
+{
+    called("locateConfiguration");
+    return stageScript.configurationLocated;
 }
 
 bool setUpSingleInstance(LauncherContext& context)

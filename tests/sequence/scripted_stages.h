@@ -7,6 +7,7 @@
 #include <vector>
 
 struct StageScript {
+    bool configurationLocated = true;
     bool singleInstanceSetUp = true;
     bool singleInstance = false;
     bool firstInstance = false;

@@ -10,6 +10,7 @@
 #include "platform/file_names.h"
 #include "service/service_host.h"
 #include "tests/service/scripted_service_manager.h"
+#include "tests/support/located_context.h"
 
 // Found by argument lookup, as the record is the seam's.
 namespace platform {
@@ -81,7 +82,7 @@ TEST_P(ServiceHostCases, ReportsItsStatusAndAnswersRequests)
     serviceScript = serviceCase.script;
     serviceRecord = ServiceRecord{};
     attachAttempts = 0;
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     context.arguments = {"a"};
     int exitCode = -1;
     {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ServiceName, IsTheLaunchersFileName)
 {
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     ServiceHost host(scriptedJavaRun);
     ASSERT_TRUE(resolveServiceName(context, host));
     EXPECT_EQ(host.launcherContext, &context);

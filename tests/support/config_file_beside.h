@@ -29,7 +29,9 @@ class ConfigFileBesideProgram : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(getConfigFilePath(LauncherContext(), path_));
+        LauncherContext context;
+        ASSERT_TRUE(locateConfiguration(context));
+        path_ = context.configFilePath;
         lock_ = std::make_unique<test_support::ExclusiveFileLock>(path_ + ".lock");
         ASSERT_TRUE(lock_->held());
     }

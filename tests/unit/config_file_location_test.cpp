@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "base/launcher_context.h"
+#include "config/config_source.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "support/located_context.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
@@ -107,7 +109,7 @@ protected:
 
     TempFolder root;
     UserConfigRoot environment{root.path()};
-    LauncherContext context;
+    LauncherContext context = locatedContext();
 };
 
 TEST_F(GetUserConfigFilePath, JoinsRootProductFolderCodeAndFileName)
@@ -135,7 +137,7 @@ TEST_F(GetUserConfigFilePath, EmptyProductNameGivesTwoSeparatorsInARow)
 TEST(GetUserConfigFilePathWithoutRoot, StartsAtTheSeparator)
 {
     UserConfigRoot environment(std::nullopt);
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     context.productName = "P";
     context.productCode = "C";
     std::string expectedStart = joined({"", "P", "C", ""});
@@ -158,7 +160,7 @@ TEST(GetUserCacheFolder, NamesTheProductsFoldersLeavingOutEmptyOnes)
         {":", "", {launcherName}},
     };
     for (const Case& c : cases) {
-        LauncherContext context;
+        LauncherContext context = locatedContext();
         context.productName = c.productName;
         context.productCode = c.productCode;
         std::vector<std::string> parts{root.path()};
@@ -173,20 +175,23 @@ TEST(GetUserCacheFolder, NamesTheProductsFoldersLeavingOutEmptyOnes)
 TEST(GetUserCacheFolder, IsEmptyWithoutACacheFolder)
 {
     UserCacheRoot environment(std::nullopt);
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     context.productName = "P";
     EXPECT_EQ(getUserCacheFolder(context, true), "");
 }
 
-TEST(GetConfigFilePath, NamesTheIniBesideTheLauncher)
+TEST(LocateConfiguration, NamesTheLauncherAndTheIniBesideIt)
 {
     std::string launcherPath;
     ASSERT_TRUE(platform::executablePath(launcherPath));
     LauncherContext context;
-    std::string path;
-    ASSERT_TRUE(getConfigFilePath(context, path));
+    ASSERT_TRUE(locateConfiguration(context));
     std::string folder = launcherPath.substr(0, launcherPath.rfind(platform::pathSeparator()) + 1);
-    EXPECT_EQ(path, folder + "tarn_unit_tests.ini");
+    EXPECT_EQ(context.modulePath, launcherPath);
+    EXPECT_EQ(context.configFilePath, folder + "tarn_unit_tests.ini");
+    ASSERT_NE(context.configuration, nullptr);
+    EXPECT_EQ(context.configuration->filePath, context.configFilePath);
+    EXPECT_TRUE(context.configuration->document.sections.empty()) << "the embedded text joins later, unlocked";
 }
 
 TEST(UserFileInForce, HoldsOnAnNtSystemOutsideServiceMode)

@@ -14,6 +14,7 @@
 #include "support/config_file_beside.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/located_context.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     // Creates the per-user file of product `name` and `code` with `text`.
     void writeUserFile(const std::string& name, const std::string& code, const std::string& text)
     {
-        LauncherContext product;
+        LauncherContext product = locatedContext();
         product.productName = name;
         product.productCode = code;
         ASSERT_TRUE(writeTextFile(getUserConfigFilePath(product, true), text));
@@ -46,7 +47,7 @@ class ConfigurationKeys : public ConfigurationFile, public testing::WithParamInt
 TEST_P(ConfigurationKeys, SetTheContext)
 {
     write("[Java Runtime Environment]\nMain Class=com.example.app.Main\n" + GetParam().ini);
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     ASSERT_TRUE(readConfiguration(context));
     GetParam().check(context);
 }
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Table, VmProvider,
 TEST_F(ConfigurationFile, MissingMainClassPrintsMessage210AndStops)
 {
     write("[Java Runtime Environment]\nMinimum Version=1.5\nLibrary Path=lib\n[Application]\nFailure Check=Yes\n");
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     bool read = true;
     EXPECT_EQ(capturedStdout([&] { read = readConfiguration(context); }), kMainClassMissingLine);
     EXPECT_FALSE(read);
@@ -196,12 +197,12 @@ TEST_F(ConfigurationFile, JrePathComesOnlyFromAnExistingUserFile)
 
     // An existing per-user file without the key hides the file beside the launcher.
     writeUserFile("My: App", "X", "[Java Runtime Environment]\n");
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     ASSERT_TRUE(readConfiguration(context));
     EXPECT_EQ(context.configuredJrePath, "");
 
     writeUserFile("My: App", "X", "[Java Runtime Environment]\nJRE Path=C:\\chosen\\\n");
-    LauncherContext again;
+    LauncherContext again = locatedContext();
     ASSERT_TRUE(readConfiguration(again));
     EXPECT_EQ(again.configuredJrePath, "C:\\chosen\\");
 }
@@ -212,7 +213,7 @@ TEST_F(ConfigurationFile, ServiceModeNeverReadsTheUserFile)
           "JRE Path=C:\\beside\\\n[Product Information]\nProduct Name=P\nProduct Code=X\n");
     writeUserFile("P", "X", "[Java Runtime Environment]\nJRE Path=C:\\chosen\\\n");
 
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     ASSERT_TRUE(readConfiguration(context));
     EXPECT_TRUE(context.isService);
     EXPECT_EQ(context.configuredJrePath, "C:\\beside\\");
@@ -234,7 +235,7 @@ TEST(ApplyWorkingDirOverride, MakesTheLaunchersFolderCurrent)
     TempFolder elsewhere;
     ASSERT_TRUE(platform::setCurrentDirectory(elsewhere.path()));
 
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     applyWorkingDirOverride(context);
     std::string now = platform::currentDirectory();
     platform::setCurrentDirectory(before);

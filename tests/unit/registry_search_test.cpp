@@ -14,6 +14,7 @@
 #include "support/program_folder_lock.h"
 #include "support/registry_writer.h"
 #include "support/temp_folder.h"
+#include "support/located_context.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_P(RegisteredRuntimes, AreFilteredRankedAndSelected)
             }
         }
     }
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     context.minVersion = versionLimit("any", false);
     context.maxVersion = versionLimit("any", true);
     GetParam().configure(context);

@@ -12,6 +12,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "support/located_context.h"
 #include "support/java_home_files.h"
 #include "support/program_folder_lock.h"
 #include "support/registry_writer.h"
@@ -54,7 +55,7 @@ protected:
     TempFolder configured_;
     TempFolder emptyRegistry_;
     ScopedEnvironmentVariable registry_{"TARN_REGISTRY", emptyRegistry_.path()};
-    LauncherContext context_;
+    LauncherContext context_ = locatedContext();
 };
 
 TEST_F(RuntimeSearch, ConfiguredPathWithOnlyAServerVmIsTakenUnderTheDefaultType)

@@ -9,6 +9,7 @@
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/text_conversion.h"
+#include "support/located_context.h"
 #include "support/path_text.h"
 #include "support/scoped_environment.h"
 
@@ -69,7 +70,7 @@ protected:
     ScopedEnvironmentVariable jvmHome_{"TARN_JVM_HOME", std::nullopt};
     ScopedEnvironmentVariable native_{"TARN_TEST_NATIVE", nativePathText("D:\\native")};
     ScopedEnvironmentVariable unset_{"TARN_TEST_UNSET", std::nullopt};
-    LauncherContext context_;
+    LauncherContext context_ = locatedContext();
     std::string launcherPath_;
     std::string launcherDirectory_;
 };

@@ -6,6 +6,7 @@
 
 #include "base/launcher_context.h"
 #include "platform/memory_status.h"
+#include "support/located_context.h"
 #include "support/captured_output.h"
 #include "support/config_file_beside.h"
 #include "support/path_text.h"
@@ -147,7 +148,7 @@ protected:
 
     ScopedEnvironmentVariable appDir_{"TARN_TEST_APPDIR", nativePathText("C:\\App")};
     ScopedEnvironmentVariable unset_{"TARN_TEST_UNSET", std::nullopt};
-    LauncherContext context_;
+    LauncherContext context_ = locatedContext();
 };
 
 TEST_F(AssembleVmOptions, BuildsTheOptionsInOrderAndReadsTheApplicationKeys)

@@ -11,6 +11,7 @@
 #include "support/program_folder_lock.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/located_context.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(InstalledRuntimes, OneOfThemIsFound)
 {
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     context.minVersion = versionLimit("any", false);
     context.maxVersion = versionLimit("any", true);
     ASSERT_TRUE(locateRuntime(context)) << "this machine has a JDK under /usr/lib/jvm";
@@ -42,7 +43,7 @@ TEST_F(InstalledRuntimes, OneOfThemIsFound)
 
 TEST_F(InstalledRuntimes, LimitsThatExcludeEveryOneFindNone)
 {
-    LauncherContext context;
+    LauncherContext context = locatedContext();
     context.minVersion = versionLimit("1.2", false);
     context.maxVersion = versionLimit("1.3", true);
     EXPECT_FALSE(locateRuntime(context));

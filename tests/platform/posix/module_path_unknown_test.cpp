@@ -7,13 +7,13 @@
 #include <string>
 
 #include "base/launcher_context.h"
+#include "launch/launch_sequence.h"
 #include "platform/process.h"
 #include "support/captured_output.h"
-#include "vmhost/vm_options.h"
 
 namespace {
 
-TEST(ModulePathUnknown, AssemblingTheOptionsSaysSoOnce)
+TEST(ModulePathUnknown, TheStartSaysSoOnce)
 {
     std::string path;
     if (std::getenv("TARN_TEST_FROM_LONG_PATH") == nullptr) {
@@ -21,9 +21,9 @@ TEST(ModulePathUnknown, AssemblingTheOptionsSaysSoOnce)
     }
     ASSERT_FALSE(platform::executablePath(path)) << path;
     LauncherContext context;
-    bool assembled = true;
-    std::string output = capturedStdout([&] { assembled = assembleVmOptions(context); });
-    EXPECT_FALSE(assembled);
+    bool prepared = true;
+    std::string output = capturedStdout([&] { prepared = prepareLaunch(context); });
+    EXPECT_FALSE(prepared);
     EXPECT_EQ(output.rfind("Error: Windows exception: ", 0), 0u) << output;
     EXPECT_EQ(output.find("Error:", 1), std::string::npos) << "a second message: " << output;
 }

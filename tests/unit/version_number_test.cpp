@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launch/launcher_context.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ std::string describe(const VersionNumber& version)
 }
 
 constexpr std::int32_t kUp = kVersionFillUpper;
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 struct VersionParseCase {
     const char* name;

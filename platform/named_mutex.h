@@ -12,8 +12,10 @@ namespace platform {
 struct NamedMutexHandleTraits {
     using Handle = void*;
     static Handle invalid() noexcept { return nullptr; }
-    // Releases the lock if the calling thread holds it; leaves the last
-    // error as it was.
+    // Closes the handle and leaves the last error as it was. Closing is not
+    // releasing: a Windows mutex stays its thread's until the thread
+    // releases it or ends, whatever becomes of the handle, so a holder
+    // releases it first.
     static void close(Handle handle) noexcept;
 };
 

@@ -1,7 +1,9 @@
 // Turns a static text control into a hyperlink: link colours and an
 // underlined font, a pointing hand over the text, a tooltip with the
-// address, and a click (or Enter or Space) that opens the address with the
-// shell's "open" verb. Windows build only.
+// address, and a click (or Space) that opens the address with the shell's
+// "open" verb. The control asks a dialog for characters only, so there
+// Enter stays the dialog's and presses its default button; outside a
+// dialog Enter opens the link as Space does. Windows build only.
 #pragma once
 
 #include <cstdint>

@@ -101,7 +101,17 @@ INSTANTIATE_TEST_SUITE_P(KeyMaterials, SystemAndPortableCipher,
                          testing::Values(std::string(""), std::string("{8F3A2C1E-1234-4BCD-9ABC-0123456789AB}"),
                                          std::string("pass phrase"), std::string(300, 'k')),
                          [](const testing::TestParamInfo<std::string>& info) {
-                             return "keyMaterial" + std::to_string(info.index);
+                             // The material itself, or what it is when it cannot be a name.
+                             if (info.param.empty()) {
+                                 return std::string("empty");
+                             }
+                             if (info.param.front() == '{') {
+                                 return std::string("upgradeCode");
+                             }
+                             if (info.param.size() > 100) {
+                                 return std::string("longerThanTheHashBlock");
+                             }
+                             return std::string("passPhrase");
                          });
 
 TEST(BaseProviderKey, IsFortyBitsOfTheDigestAndElevenZeroBytes)

@@ -9,6 +9,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "support/case_name.h"
 #include "support/located_context.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
@@ -69,6 +70,7 @@ struct UserCacheRoot : UserRoot {
 };
 
 struct FileNameCase {
+    std::string name;
     std::string launcherPath;
     std::string fileName;
 };
@@ -82,12 +84,12 @@ TEST_P(UserConfigFileName, IsTheLauncherNameWithoutExtension)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserConfigFileName,
-    testing::Values(FileNameCase{joined({"C:", "Apps", "Tool", "tool.exe"}), "tool.ini"},
-                    FileNameCase{joined({"C:", "My.Apps", "tool"}), "tool.ini"},
-                    FileNameCase{joined({"C:", "Apps", "tool.v2.exe"}), "tool.v2.ini"},
-                    FileNameCase{"tool.exe", "tool.ini"},
-                    FileNameCase{"tool", "tool.ini"}),
-    [](const testing::TestParamInfo<FileNameCase>& info) { return "case" + std::to_string(info.index); });
+    testing::Values(FileNameCase{"exeExtension", joined({"C:", "Apps", "Tool", "tool.exe"}), "tool.ini"},
+                    FileNameCase{"dotInAFolderName", joined({"C:", "My.Apps", "tool"}), "tool.ini"},
+                    FileNameCase{"lastDotOfTheName", joined({"C:", "Apps", "tool.v2.exe"}), "tool.v2.ini"},
+                    FileNameCase{"nameAlone", "tool.exe", "tool.ini"},
+                    FileNameCase{"noExtension", "tool", "tool.ini"}),
+    caseName<FileNameCase>);
 
 TEST(ProductFolderName, LeavesOutTheNineCharacters)
 {

@@ -11,10 +11,11 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "support/captured_output.h"
+#include "support/case_name.h"
 #include "support/config_file_beside.h"
+#include "support/located_context.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
-#include "support/located_context.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 struct SourceCase {
+    const char* name;
     const char* value;
     bool allowJdk, allowJre, favorSource;
 };
@@ -139,17 +141,17 @@ TEST_P(JvmSource, SetsTheThreeFlags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JvmSource,
-                         testing::Values(SourceCase{"", true, true, true}, SourceCase{"favor_JRE", false, true, true},
-                                         SourceCase{"favor_JDK", true, false, true},
-                                         SourceCase{"only_JRE", false, true, false},
-                                         SourceCase{"only_JDK", true, false, false},
-                                         SourceCase{"only_jre", false, false, false},
-                                         SourceCase{"anything", false, false, false}),
-                         [](const testing::TestParamInfo<SourceCase>& info) {
-                             return "case" + std::to_string(info.index);
-                         });
+                         testing::Values(SourceCase{"emptyFavorsTheJre", "", true, true, true},
+                                         SourceCase{"favorJre", "favor_JRE", false, true, true},
+                                         SourceCase{"favorJdk", "favor_JDK", true, false, true},
+                                         SourceCase{"onlyJre", "only_JRE", false, true, false},
+                                         SourceCase{"onlyJdk", "only_JDK", true, false, false},
+                                         SourceCase{"otherLetterCaseAllowsNothing", "only_jre", false, false, false},
+                                         SourceCase{"unknownAllowsNothing", "anything", false, false, false}),
+                         caseName<SourceCase>);
 
 struct ProviderCase {
+    const char* name;
     const char* value;
     bool allowJRockit, allowSun, favorJRockit, favorSun;
 };
@@ -167,16 +169,15 @@ TEST_P(VmProvider, SetsTheFourFlags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VmProvider,
-                         testing::Values(ProviderCase{"", false, true, false, true},
-                                         ProviderCase{"jrockit", true, false, true, false},
-                                         ProviderCase{"JRockit", true, false, true, false},
-                                         ProviderCase{"favor_sun", true, true, false, true},
-                                         ProviderCase{"FAVOR_JROCKIT", true, true, true, false},
-                                         ProviderCase{"any", true, true, false, false},
-                                         ProviderCase{"sun", false, true, false, true}),
-                         [](const testing::TestParamInfo<ProviderCase>& info) {
-                             return "case" + std::to_string(info.index);
-                         });
+                         testing::Values(ProviderCase{"emptyIsSun", "", false, true, false, true},
+                                         ProviderCase{"jrockit", "jrockit", true, false, true, false},
+                                         ProviderCase{"jrockitInAnyLetterCase", "JRockit", true, false, true, false},
+                                         ProviderCase{"favorSun", "favor_sun", true, true, false, true},
+                                         ProviderCase{"favorJrockitInAnyLetterCase", "FAVOR_JROCKIT", true, true, true,
+                                                      false},
+                                         ProviderCase{"any", "any", true, true, false, false},
+                                         ProviderCase{"sun", "sun", false, true, false, true}),
+                         caseName<ProviderCase>);
 
 TEST_F(ConfigurationFile, MissingMainClassPrintsMessage210AndStops)
 {

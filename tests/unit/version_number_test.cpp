@@ -4,6 +4,7 @@
 
 #include "base/launcher_context.h"
 #include "discovery/missing_runtime.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ std::string describe(const VersionNumber& version)
 }
 
 constexpr std::int32_t kUp = kVersionFillUpper;
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 struct VersionParseCase {
     const char* name;

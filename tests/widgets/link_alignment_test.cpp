@@ -4,9 +4,12 @@
 
 #include <ostream>
 
+#include "support/case_name.h"
+
 namespace {
 
 struct ShiftCase {
+    const char* name;
     LONG_PTR style;
     LONG clientRight;
     LONG measuredRight;
@@ -31,17 +34,18 @@ TEST_P(LinkShift, MovesTheMeasuredTextAsTheStyleAligns)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkShift,
     testing::Values(
-        ShiftCase{SS_LEFT, 101, 40, 0, 0},
-        ShiftCase{SS_CENTER, 101, 40, DT_CENTER, 30},
-        ShiftCase{SS_RIGHT, 101, 40, DT_RIGHT, 61},
-        ShiftCase{SS_CENTER, 100, 100, DT_CENTER, 0},
+        ShiftCase{"LeftStaysPut", SS_LEFT, 101, 40, 0, 0},
+        ShiftCase{"CentreTakesHalfTheSpace", SS_CENTER, 101, 40, DT_CENTER, 30},
+        ShiftCase{"RightTakesAllTheSpace", SS_RIGHT, 101, 40, DT_RIGHT, 61},
+        ShiftCase{"CentreWithNoSpace", SS_CENTER, 100, 100, DT_CENTER, 0},
         // Text wider than the control: moved left, the half truncated
         // toward zero (-31 / 2 is -15, not -16).
-        ShiftCase{SS_CENTER, 50, 81, DT_CENTER, -15},
-        ShiftCase{SS_RIGHT, 50, 81, DT_RIGHT, -31},
+        ShiftCase{"CentreOfWiderTextHalvesTowardZero", SS_CENTER, 50, 81, DT_CENTER, -15},
+        ShiftCase{"RightOfWiderTextMovesLeft", SS_RIGHT, 50, 81, DT_RIGHT, -31},
         // Other style bits do not change the alignment.
-        ShiftCase{SS_CENTER | SS_NOTIFY | SS_NOPREFIX | WS_CHILD, 101, 40, DT_CENTER, 30},
-        ShiftCase{SS_RIGHT | SS_NOTIFY | WS_VISIBLE, 101, 40, DT_RIGHT, 61},
-        ShiftCase{SS_LEFT | SS_NOTIFY | WS_VISIBLE, 101, 40, 0, 0}));
+        ShiftCase{"CentreWithOtherStyleBits", SS_CENTER | SS_NOTIFY | SS_NOPREFIX | WS_CHILD, 101, 40, DT_CENTER, 30},
+        ShiftCase{"RightWithOtherStyleBits", SS_RIGHT | SS_NOTIFY | WS_VISIBLE, 101, 40, DT_RIGHT, 61},
+        ShiftCase{"LeftWithOtherStyleBits", SS_LEFT | SS_NOTIFY | WS_VISIBLE, 101, 40, 0, 0}),
+    caseName<ShiftCase>);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "anchor_colour_values.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using widgets::isUsableColourValue;
 using widgets::parseColourString;
 
 struct ColourStringCase {
+    const char* name;
     const char* text;
     std::optional<COLORREF> colour;
 };
@@ -34,38 +36,39 @@ TEST_P(ColourString, ParsesAsTheBrowserSettingsDo)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColourString,
     testing::Values(
-        ColourStringCase{"0,0,255", RGB(0, 0, 255)},
-        ColourStringCase{"0,128,0", RGB(0, 128, 0)},
-        ColourStringCase{"255,255,255", RGB(255, 255, 255)},
+        ColourStringCase{"Blue", "0,0,255", RGB(0, 0, 255)},
+        ColourStringCase{"Green", "0,128,0", RGB(0, 128, 0)},
+        ColourStringCase{"White", "255,255,255", RGB(255, 255, 255)},
         // Components land in their own bytes, not swapped.
-        ColourStringCase{"1,2,3", RGB(1, 2, 3)},
+        ColourStringCase{"ComponentsInTheirOwnBytes", "1,2,3", RGB(1, 2, 3)},
         // Each component is taken modulo 256.
-        ColourStringCase{"300,0,0", RGB(44, 0, 0)},
-        ColourStringCase{"0,256,513", RGB(0, 0, 1)},
+        ColourStringCase{"RedModulo256", "300,0,0", RGB(44, 0, 0)},
+        ColourStringCase{"GreenAndBlueModulo256", "0,256,513", RGB(0, 0, 1)},
         // Read as atoi reads: blanks first, a sign, digits to the first other
         // character, no digits as 0.
-        ColourStringCase{" 12,+34 ,-56", RGB(12, 34, 200)},
-        ColourStringCase{"a,b,c", RGB(0, 0, 0)},
-        ColourStringCase{",,5", RGB(0, 0, 5)},
-        ColourStringCase{"7x,8y,9z", RGB(7, 8, 9)},
+        ColourStringCase{"BlanksAndSigns", " 12,+34 ,-56", RGB(12, 34, 200)},
+        ColourStringCase{"NoDigitsAsZero", "a,b,c", RGB(0, 0, 0)},
+        ColourStringCase{"EmptyPartsAsZero", ",,5", RGB(0, 0, 5)},
+        ColourStringCase{"DigitsToTheFirstOtherCharacter", "7x,8y,9z", RGB(7, 8, 9)},
         // Blue is whatever follows the second comma, read the same way.
-        ColourStringCase{"1,2,3,4", RGB(1, 2, 3)},
-        ColourStringCase{"1,2, ", RGB(1, 2, 0)},
+        ColourStringCase{"ThirdCommaEndsBlue", "1,2,3,4", RGB(1, 2, 3)},
+        ColourStringCase{"BlankBlueAsZero", "1,2, ", RGB(1, 2, 0)},
         // -1 marks a missing red or green; a blue of -1 is just 255, and any
         // other negative number is a colour too.
-        ColourStringCase{"-1,0,0", std::nullopt},
-        ColourStringCase{"0,-1,0", std::nullopt},
-        ColourStringCase{"0,0,-1", RGB(0, 0, 255)},
-        ColourStringCase{"-2,0,0", RGB(254, 0, 0)},
-        ColourStringCase{"-0001,0,0", std::nullopt},
+        ColourStringCase{"RedMinusOneIsMissing", "-1,0,0", std::nullopt},
+        ColourStringCase{"GreenMinusOneIsMissing", "0,-1,0", std::nullopt},
+        ColourStringCase{"BlueMinusOneIs255", "0,0,-1", RGB(0, 0, 255)},
+        ColourStringCase{"OtherNegativeRed", "-2,0,0", RGB(254, 0, 0)},
+        ColourStringCase{"RedMinusOneWithLeadingZeros", "-0001,0,0", std::nullopt},
         // Numbers longer than any 64-bit value are still taken modulo 256.
-        ColourStringCase{"99999999999999999999999,300,-000001", RGB(255, 44, 255)},
+        ColourStringCase{"LongerThan64Bits", "99999999999999999999999,300,-000001", RGB(255, 44, 255)},
         // Fewer than three parts.
-        ColourStringCase{"0,0", std::nullopt},
-        ColourStringCase{"0,0,", std::nullopt},
-        ColourStringCase{",,", std::nullopt},
-        ColourStringCase{"0", std::nullopt},
-        ColourStringCase{"", std::nullopt}));
+        ColourStringCase{"TwoParts", "0,0", std::nullopt},
+        ColourStringCase{"NothingAfterTheSecondComma", "0,0,", std::nullopt},
+        ColourStringCase{"OnlyCommas", ",,", std::nullopt},
+        ColourStringCase{"OnePart", "0", std::nullopt},
+        ColourStringCase{"Empty", "", std::nullopt}),
+    caseName<ColourStringCase>);
 
 struct ValueCase {
     const char* name;
@@ -110,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Unterminated", ERROR_SUCCESS, REG_SZ, "0,128,0", false},
         ValueCase{"TerminatorOnly", ERROR_SUCCESS, REG_SZ, std::string(1, '\0'), false},
         ValueCase{"NoData", ERROR_SUCCESS, REG_SZ, "", false}),
-    [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+    caseName<ValueCase>);
 
 // A value as the test stores it; no type means the value is absent.
 struct StoredValue {
@@ -183,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"Empty", stringValue(""), stringValue(""), kDefaultLink, kDefaultVisited},
         RegistryCase{"OnlyVisitedValid", stringValue("-1,0,0"), stringValue("0,255,0"), kDefaultLink,
                      RGB(0, 255, 0)}),
-    [](const testing::TestParamInfo<RegistryCase>& info) { return std::string(info.param.name); });
+    caseName<RegistryCase>);
 
 TEST(RegistryColour, StoredWithoutItsTerminatorIsNotUsed)
 {

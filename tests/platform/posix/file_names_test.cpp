@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "support/scoped_environment.h"
 
 namespace {
 
 struct BesideCase {
+    std::string name;
     std::string launcherPath;
     std::string configPath;
 };
@@ -22,12 +24,12 @@ TEST_P(ConfigFilePathBeside, ReplacesOrAppendsTheFileNamesExtension)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigFilePathBeside,
-    testing::Values(BesideCase{"/opt/app/tool", "/opt/app/tool.ini"},
-                    BesideCase{"/opt/my.app/tool", "/opt/my.app/tool.ini"},
-                    BesideCase{"/opt/app/tool.v2.bin", "/opt/app/tool.v2.ini"},
-                    BesideCase{"/opt/app/tool.exe", "/opt/app/tool.ini"},
-                    BesideCase{"tool", "tool.ini"}),
-    [](const testing::TestParamInfo<BesideCase>& info) { return "case" + std::to_string(info.index); });
+    testing::Values(BesideCase{"noExtension", "/opt/app/tool", "/opt/app/tool.ini"},
+                    BesideCase{"dotInAFolderName", "/opt/my.app/tool", "/opt/my.app/tool.ini"},
+                    BesideCase{"lastDotOfTheName", "/opt/app/tool.v2.bin", "/opt/app/tool.v2.ini"},
+                    BesideCase{"exeExtension", "/opt/app/tool.exe", "/opt/app/tool.ini"},
+                    BesideCase{"bareName", "tool", "tool.ini"}),
+    caseName<BesideCase>);
 
 TEST(UserConfigRoot, IsXdgConfigHomeOrTheHomeConfigFolder)
 {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "support/scoped_environment.h"
 
 namespace {
 
 struct BesideCase {
+    std::string name;
     std::string launcherPath;
     bool named;
     std::string configPath;
@@ -23,12 +25,12 @@ TEST_P(ConfigFilePathBeside, PutsIniAfterTheLastDotOfThePath)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigFilePathBeside,
-    testing::Values(BesideCase{"C:\\Apps\\Tool\\tool.exe", true, "C:\\Apps\\Tool\\tool.ini"},
-                    BesideCase{"C:\\My.Apps\\tool", true, "C:\\My.ini"},
-                    BesideCase{"C:\\Apps\\tool.v2.exe", true, "C:\\Apps\\tool.v2.ini"},
-                    BesideCase{"C:\\Apps\\tool.", true, "C:\\Apps\\tool.ini"},
-                    BesideCase{"C:\\Apps\\tool", false, "untouched"}),
-    [](const testing::TestParamInfo<BesideCase>& info) { return "case" + std::to_string(info.index); });
+    testing::Values(BesideCase{"exeExtension", "C:\\Apps\\Tool\\tool.exe", true, "C:\\Apps\\Tool\\tool.ini"},
+                    BesideCase{"dotInAFolderNameWithoutExtension", "C:\\My.Apps\\tool", true, "C:\\My.ini"},
+                    BesideCase{"lastDotOfTheName", "C:\\Apps\\tool.v2.exe", true, "C:\\Apps\\tool.v2.ini"},
+                    BesideCase{"trailingDot", "C:\\Apps\\tool.", true, "C:\\Apps\\tool.ini"},
+                    BesideCase{"noDotAnywhere", "C:\\Apps\\tool", false, "untouched"}),
+    caseName<BesideCase>);
 
 TEST(UserConfigRoot, IsAppData)
 {

@@ -1,7 +1,11 @@
 // Files and folders.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+
+#include "platform/scoped_handle.h"
 
 namespace platform {
 
@@ -26,5 +30,35 @@ PathType pathType(const std::string& path);
 // True when the existing file at `path` can be opened for writing; the file
 // is left as it is.
 bool fileIsWritable(const std::string& path);
+
+// An open file, owned: one opened here for reading, or one that
+// holdFileExclusively holds.
+struct FileHandleTraits {
+    using Handle = std::intptr_t;
+    static Handle invalid() noexcept { return -1; }
+    // Leaves the last error as it was.
+    static void close(Handle handle) noexcept;
+};
+
+using FileHandle = ScopedHandle<FileHandleTraits>;
+
+// Opens the existing file at `path` for reading, shared with other readers
+// and writers (on Windows also with one who deletes or renames it, as the
+// loader does): an installer or a running VM may hold it. Empty when it
+// cannot be opened or is a folder, with the reason in lastErrorCode().
+FileHandle openFileForReading(const std::string& path);
+
+// The size of the open file in bytes. False when the system cannot say.
+bool fileSize(const FileHandle& file, std::uint64_t& size);
+
+// Reads up to `count` bytes at `offset` of the open file into `bytes` and
+// gives how many it read: fewer only where the file ends or reading fails.
+std::size_t readFileAt(const FileHandle& file, std::uint64_t offset, void* bytes, std::size_t count);
+
+// The whole content of the file at `path`, read to its end, so that files
+// whose size the system does not know (those of /proc) read too; for the
+// small files the launcher reads. False when it cannot be opened or read,
+// with the reason in lastErrorCode(); `content` is then untouched.
+bool readWholeFile(const std::string& path, std::string& content);
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 // Closing a kernel object's handle, which every kind of handle of this build
-// (thread, event, file mapping, open file) does alike.
+// (thread, event, mutex, file mapping, process, open file) does alike.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/files.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -13,6 +16,19 @@ inline void closeHandleKeepingLastError(HANDLE handle) noexcept
     DWORD saved = GetLastError();
     CloseHandle(handle);
     SetLastError(saved);
+}
+
+// The seam's open file holds the system's handle as a number, so that the
+// posix build can hold a descriptor in the same type. CreateFile's "none",
+// INVALID_HANDLE_VALUE, is -1: the empty FileHandle.
+inline HANDLE systemHandle(const FileHandle& file) noexcept
+{
+    return reinterpret_cast<HANDLE>(file.get());
+}
+
+inline FileHandle ownFile(HANDLE file) noexcept
+{
+    return FileHandle(reinterpret_cast<std::intptr_t>(file));
 }
 
 }  // namespace platform::win32

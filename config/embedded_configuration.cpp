@@ -46,7 +46,7 @@ std::string LoadEmbeddedConfiguration(const LauncherContext& context)
     // A missing resource deciphers as an empty one: to no text.
     std::vector<std::uint8_t> passPhrase;
     std::vector<std::uint8_t> configuration;
-    platform::loadRawResource(platform::portable::kPassPhraseResource, passPhrase);
-    platform::loadRawResource(platform::portable::kConfigurationResource, configuration);
+    static_cast<void>(platform::loadRawResource(platform::portable::kPassPhraseResource, passPhrase));
+    static_cast<void>(platform::loadRawResource(platform::portable::kConfigurationResource, configuration));
     return DecipherEmbeddedConfiguration(passPhrase, configuration, context.upgradeCode);
 }

@@ -15,6 +15,6 @@ using FileLockHandle = FileHandle;
 // Opens the file at `path`, creating it when missing, and holds it without
 // waiting. Empty when it cannot be opened or created, or another holder has
 // it. Programs that this process starts do not inherit the hold.
-FileLockHandle holdFileExclusively(const std::string& path);
+[[nodiscard]] FileLockHandle holdFileExclusively(const std::string& path);
 
 }  // namespace platform

@@ -170,5 +170,5 @@ void applyWorkingDirOverride(LauncherContext& context)
         return;
     }
     // A failed change leaves the search in the folder the launcher started in.
-    platform::setCurrentDirectory(launcherPath.substr(0, separator));
+    static_cast<void>(platform::setCurrentDirectory(launcherPath.substr(0, separator)));
 }

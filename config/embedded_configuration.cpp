@@ -47,8 +47,8 @@ std::string LoadEmbeddedConfiguration(const LauncherContext& context)
     // A missing resource deciphers as an empty one: to no text.
     std::vector<std::uint8_t> passPhrase;
     std::vector<std::uint8_t> configuration;
-    platform::loadRawResource(platform::portable::kPassPhraseResource, passPhrase);
-    platform::loadRawResource(platform::portable::kConfigurationResource, configuration);
+    static_cast<void>(platform::loadRawResource(platform::portable::kPassPhraseResource, passPhrase));
+    static_cast<void>(platform::loadRawResource(platform::portable::kConfigurationResource, configuration));
     if (!configuration.empty()) {
         // Said each time it is deciphered: a start needs it once.
         trace([] { return std::string("deciphering the embedded configuration"); });

@@ -30,7 +30,8 @@ void saveChosenRuntime(const LauncherContext& context, const std::string& jrePat
             return;
         }
     }
-    platform::writeProfileString(target, ansi(names::jre::kSection), ansi(names::jre::kJrePath), jrePath);
+    static_cast<void>(
+        platform::writeProfileString(target, ansi(names::jre::kSection), ansi(names::jre::kJrePath), jrePath));
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ void reply(const HandOffRequest& request, std::int32_t result)
 {
     const InstanceBlock& block = *request.context->instanceBlock;
     // Not reported: the second start then ends with the primary's exit code.
-    platform::postThreadMessage(request.requesterThreadId, block.handOffMessage, static_cast<std::uint32_t>(result), 0);
+    static_cast<void>(platform::postThreadMessage(request.requesterThreadId, block.handOffMessage,
+                                                  static_cast<std::uint32_t>(result), 0));
 }
 
 // On the attached worker: finds the method and calls it; replies as the form
@@ -109,7 +110,8 @@ std::uint32_t listenerLoop(void* parameter)
         auto request = std::unique_ptr<HandOffRequest>(
             new (std::nothrow) HandOffRequest{message.first, &context, readArguments(block.argumentArea), &vmGone});
         // The arguments are ours now: the requester may let the next one in.
-        platform::postThreadMessage(message.first, block.handOffMessage, 0, kArgumentsTaken);
+        // One that cannot be told has gone, and waits for nothing.
+        static_cast<void>(platform::postThreadMessage(message.first, block.handOffMessage, 0, kArgumentsTaken));
         if (request == nullptr) {
             continue;
         }
@@ -127,9 +129,11 @@ std::uint32_t listenerLoop(void* parameter)
     if (context.startedEvent) {
         platform::signalEvent(context.startedEvent);
     }
+    // Without a limit a wait ends only when the worker does, or fails, and
+    // a failed one leaves nothing else to do.
     for (const platform::ThreadHandle& worker : workers) {
         std::uint32_t exitCode = 0;
-        platform::waitForThread(worker, exitCode);
+        static_cast<void>(platform::waitForThread(worker, exitCode));
     }
     return 0;
 }

@@ -13,6 +13,6 @@ namespace platform {
 
 // Runs the cipher over `buffer` in place. False when no key could be
 // derived; `buffer` is then unchanged.
-bool rc4WithDerivedKey(std::string_view keyMaterial, std::vector<std::uint8_t>& buffer);
+[[nodiscard]] bool rc4WithDerivedKey(std::string_view keyMaterial, std::vector<std::uint8_t>& buffer);
 
 }  // namespace platform

@@ -22,11 +22,11 @@ using EventHandle = ScopedHandle<EventHandleTraits>;
 // one without a name). Only threads of the creating process wait on it;
 // Windows also lets other processes open it by the name. An empty handle on
 // failure.
-EventHandle createEvent(const std::string& name);
+[[nodiscard]] EventHandle createEvent(const std::string& name);
 
 // Waits until the event is signalled (true) or `timeoutMilliseconds` have
 // passed (false; kWaitWithoutLimit waits for ever).
-bool waitForEvent(const EventHandle& event, std::uint32_t timeoutMilliseconds);
+[[nodiscard]] bool waitForEvent(const EventHandle& event, std::uint32_t timeoutMilliseconds);
 
 // Signals the event; it stays signalled. False on failure.
 bool signalEvent(const EventHandle& event);

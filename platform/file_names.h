@@ -7,23 +7,23 @@
 namespace platform {
 
 // The separator between the components of a path.
-char pathSeparator();
+[[nodiscard]] char pathSeparator();
 
 // Whether two folder paths are spelled as the same folder by this system's
 // rules for names: repeated and final separators aside; on Windows also "/"
 // for "\\" and letter case. Links and short names are not resolved.
-bool sameFolderName(const std::string& a, const std::string& b);
+[[nodiscard]] bool sameFolderName(const std::string& a, const std::string& b);
 
 // The configuration file that lies beside the executable `launcherPath`.
 // False when the rule cannot name one; `configPath` is then untouched.
-bool configFilePathBeside(const std::string& launcherPath, std::string& configPath);
+[[nodiscard]] bool configFilePathBeside(const std::string& launcherPath, std::string& configPath);
 
 // The folder under which per-user configuration files live; empty when the
 // environment does not say.
-std::string userConfigRoot();
+[[nodiscard]] std::string userConfigRoot();
 
 // The folder under which per-user caches live, files that can be made again
 // when lost; empty when the environment does not say.
-std::string userCacheRoot();
+[[nodiscard]] std::string userCacheRoot();
 
 }  // namespace platform

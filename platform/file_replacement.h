@@ -14,6 +14,7 @@ namespace platform {
 // of an executable stays executable, or a new file's default ones when the
 // model is empty. False when any step fails (a model that cannot be read
 // among them); `target` is then as it was, and nothing is left beside it.
-bool replaceFileContent(const std::string& target, std::string_view content, const std::string& permissionsModel);
+[[nodiscard]] bool replaceFileContent(const std::string& target, std::string_view content,
+                                      const std::string& permissionsModel);
 
 }  // namespace platform

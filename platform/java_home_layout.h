@@ -7,9 +7,9 @@ namespace platform {
 enum class VmKind { server, client, classic, hotspot, jrockit };
 
 // The VM library of `kind`, relative to the home.
-const char* vmLibraryPath(VmKind kind);
+[[nodiscard]] const char* vmLibraryPath(VmKind kind);
 
 // The file whose presence makes a folder a Java home.
-const char* javaHomeMarker();
+[[nodiscard]] const char* javaHomeMarker();
 
 }  // namespace platform

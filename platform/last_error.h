@@ -6,6 +6,6 @@
 
 namespace platform {
 
-std::uint32_t lastErrorCode();
+[[nodiscard]] std::uint32_t lastErrorCode();
 
 }  // namespace platform

@@ -12,6 +12,6 @@ namespace platform {
 // 64-bit process, or the reverse, or another processor). True when it is
 // built for this process, and also when it cannot be read or is no image at
 // all: the loader then says what is wrong with it.
-bool libraryFitsThisProcess(const std::string& path);
+[[nodiscard]] bool libraryFitsThisProcess(const std::string& path);
 
 }  // namespace platform

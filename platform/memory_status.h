@@ -10,6 +10,6 @@ struct MemoryFigures {
     std::uint64_t availableVirtual = 0;  // bytes of this process's address space not yet in use
 };
 
-MemoryFigures memoryStatus();
+[[nodiscard]] MemoryFigures memoryStatus();
 
 }  // namespace platform

@@ -22,14 +22,14 @@ struct NamedMutexHandleTraits {
 using NamedMutexHandle = ScopedHandle<NamedMutexHandleTraits>;
 
 // Creates or opens the lock named `name`, not held. Empty on failure.
-NamedMutexHandle openNamedMutex(const std::string& name);
+[[nodiscard]] NamedMutexHandle openNamedMutex(const std::string& name);
 
 enum class MutexWait { acquired, processEnded, failed };
 
 // Waits until the calling thread holds the lock (one that its holder left
 // by dying counts as acquired) or until `process` ends, whichever comes
 // first.
-MutexWait acquireNamedMutex(const NamedMutexHandle& mutex, const ProcessHandle& process);
+[[nodiscard]] MutexWait acquireNamedMutex(const NamedMutexHandle& mutex, const ProcessHandle& process);
 
 // Lets go of a lock the calling thread holds.
 void releaseNamedMutex(const NamedMutexHandle& mutex);

@@ -5,6 +5,6 @@ namespace platform {
 
 // True on a system of the NT family (per-user files and services exist);
 // false on the Windows 95 family or when the version cannot be read.
-bool isNtFamily();
+[[nodiscard]] bool isNtFamily();
 
 }  // namespace platform

@@ -11,22 +11,22 @@ namespace platform {
 
 // The process command line as the system holds it, in the ANSI code page.
 // Empty on systems that keep no single command line.
-std::string processCommandLine();
+[[nodiscard]] std::string processCommandLine();
 
 // True when the system has already split the command line into an argument
 // vector (program name first); `arguments` then receives it, every element
 // unchanged, empty ones included. False where only a command line exists;
 // `arguments` is left untouched.
-bool systemArgumentVector(std::vector<std::string>& arguments);
+[[nodiscard]] bool systemArgumentVector(std::vector<std::string>& arguments);
 
 // Full path of the running executable. False on failure, with the reason in
 // lastErrorCode() and `path` untouched.
-bool executablePath(std::string& path);
+[[nodiscard]] bool executablePath(std::string& path);
 
 // The exit status of a process that has not ended yet.
 constexpr std::uint32_t kStillActive = 259;
 
-std::uint32_t currentProcessId();
+[[nodiscard]] std::uint32_t currentProcessId();
 
 // Another process, opened only to learn whether it has ended and with what.
 struct ProcessHandleTraits {
@@ -39,7 +39,7 @@ struct ProcessHandleTraits {
 using ProcessHandle = ScopedHandle<ProcessHandleTraits>;
 
 // An empty handle when the process cannot be opened (gone, or not the user's).
-ProcessHandle openProcessForQuery(std::uint32_t processId);
+[[nodiscard]] ProcessHandle openProcessForQuery(std::uint32_t processId);
 
 // kStillActive while the process runs, then its exit status. False when the
 // status cannot be read.
@@ -47,7 +47,7 @@ ProcessHandle openProcessForQuery(std::uint32_t processId);
 // Linux keeps the exit status of a process for its parent alone: there a
 // process leaves its status for others when it ends (keepExitCodeForOthers),
 // and one that was killed before it could gives -1.
-bool processExitCode(const ProcessHandle& process, std::uint32_t& exitCode);
+[[nodiscard]] bool processExitCode(const ProcessHandle& process, std::uint32_t& exitCode);
 
 // Makes this process's exit status readable by processExitCode in other
 // processes, however the process ends. Windows always keeps it.

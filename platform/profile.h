@@ -19,7 +19,7 @@ std::uint32_t readProfileString(const std::string& file, const std::string& sect
 // Sets `key` in `section` of `file` to `value`, adding the section or key
 // when missing and creating the file when it does not exist. Every other
 // line of the file stays as it was. False when the file cannot be written.
-bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
-                        const std::string& value);
+[[nodiscard]] bool writeProfileString(const std::string& file, const std::string& section,
+                                      const std::string& key, const std::string& value);
 
 }  // namespace platform

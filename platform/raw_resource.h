@@ -8,6 +8,6 @@ namespace platform {
 
 // The bytes of the language-neutral raw-data resource `id` of the running
 // executable. False when it has none; `bytes` is then untouched.
-bool loadRawResource(std::uint16_t id, std::vector<std::uint8_t>& bytes);
+[[nodiscard]] bool loadRawResource(std::uint16_t id, std::vector<std::uint8_t>& bytes);
 
 }  // namespace platform

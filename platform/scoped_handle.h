@@ -29,11 +29,11 @@ public:
         return *this;
     }
 
-    Handle get() const noexcept { return handle_; }
+    [[nodiscard]] Handle get() const noexcept { return handle_; }
     explicit operator bool() const noexcept { return handle_ != Traits::invalid(); }
 
     // Gives up ownership without closing.
-    Handle release() noexcept { return std::exchange(handle_, Traits::invalid()); }
+    [[nodiscard]] Handle release() noexcept { return std::exchange(handle_, Traits::invalid()); }
 
     // Closes the owned handle, if any, and takes ownership of the new one.
     void reset(Handle handle = Traits::invalid()) noexcept

@@ -48,10 +48,11 @@ using ServiceControlFunction = void (*)(std::uint32_t control);
 // Runs the one service `serviceName` of this process: returns once it has
 // stopped (true), or at once when the process was not started as a service
 // (false).
-bool runServiceDispatcher(const std::string& serviceName, ServiceMainFunction serviceMain);
+[[nodiscard]] bool runServiceDispatcher(const std::string& serviceName, ServiceMainFunction serviceMain);
 
 // Registers the control handler of the running service; 0 on failure.
-ServiceStatusHandle registerServiceControlHandler(const std::string& serviceName, ServiceControlFunction handler);
+[[nodiscard]] ServiceStatusHandle registerServiceControlHandler(const std::string& serviceName,
+                                                                ServiceControlFunction handler);
 
 // Reports the service's status. False on failure.
 bool reportServiceStatus(ServiceStatusHandle handle, const ServiceStatus& status);

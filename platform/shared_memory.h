@@ -29,11 +29,12 @@ using FileMappingHandle = ScopedHandle<FileMappingHandleTraits>;
 // whose first holder keeps a lock on it for its whole life; a start that
 // gets that lock is the first holder and zero-fills what a holder that
 // died may have left.
-bool openNamedBlock(const std::string& name, std::uint32_t size, FileMappingHandle& mapping, bool& created);
+[[nodiscard]] bool openNamedBlock(const std::string& name, std::uint32_t size, FileMappingHandle& mapping,
+                                  bool& created);
 
 // A view of all `size` bytes of the block for reading and writing; null
 // when it cannot be mapped. Released with unmapBlockView.
-void* mapBlockView(const FileMappingHandle& mapping, std::uint32_t size);
+[[nodiscard]] void* mapBlockView(const FileMappingHandle& mapping, std::uint32_t size);
 void unmapBlockView(void* view, std::uint32_t size);
 
 }  // namespace platform

@@ -8,6 +8,6 @@ namespace platform {
 
 // The UTF-16 text of string `id` from the executable's own string table;
 // empty when there is none.
-std::u16string loadStringResource(std::uint16_t id);
+[[nodiscard]] std::u16string loadStringResource(std::uint16_t id);
 
 }  // namespace platform

@@ -7,6 +7,6 @@ namespace platform {
 // True when standard input and standard output are both terminals, so that
 // a question printed is seen and its answer typed. Scripts, pipes and
 // services get false and are never kept waiting.
-bool standardStreamsAreTerminals();
+[[nodiscard]] bool standardStreamsAreTerminals();
 
 }  // namespace platform

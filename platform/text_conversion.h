@@ -7,16 +7,16 @@
 
 namespace platform {
 
-std::string narrowFromUtf16(std::u16string_view text);
+[[nodiscard]] std::string narrowFromUtf16(std::u16string_view text);
 
-std::u16string utf16FromNarrow(std::string_view text);
+[[nodiscard]] std::u16string utf16FromNarrow(std::string_view text);
 
 // True when `byte` starts a double-byte character of the ANSI code page, so
 // that the byte after it is part of the same character.
-bool isLeadByte(unsigned char byte);
+[[nodiscard]] bool isLeadByte(unsigned char byte);
 
 // The character after the one at `text` in a NUL-terminated string of the
 // ANSI code page; `text` itself at the terminator.
-const char* nextCharacter(const char* text);
+[[nodiscard]] const char* nextCharacter(const char* text);
 
 }  // namespace platform

@@ -23,13 +23,13 @@ using ThreadBody = std::uint32_t (*)(void* parameter);
 // Starts `body(parameter)` on a new thread whose stack holds at least
 // `stackSize` bytes (0: the system's default). An empty handle when the
 // thread cannot be started.
-ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize);
+[[nodiscard]] ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize);
 
 // Waits for the thread to end, at most `timeoutMilliseconds`, and gives the
 // value its body returned. False when it has not ended by then or the wait
 // fails.
-bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode,
-                   std::uint32_t timeoutMilliseconds = kWaitWithoutLimit);
+[[nodiscard]] bool waitForThread(const ThreadHandle& thread, std::uint32_t& exitCode,
+                                 std::uint32_t timeoutMilliseconds = kWaitWithoutLimit);
 
 // Lets the calling thread sleep for about `milliseconds`.
 void sleepFor(std::uint32_t milliseconds);

@@ -22,11 +22,11 @@ struct ThreadMessage {
 };
 
 // The system-wide id of the calling thread.
-std::uint32_t currentThreadId();
+[[nodiscard]] std::uint32_t currentThreadId();
 
 // A message number that every process of the user gets for the same name,
 // and that no ordinary message uses; 0 on failure.
-std::uint32_t registerMessage(const std::string& name);
+[[nodiscard]] std::uint32_t registerMessage(const std::string& name);
 
 // Makes the calling thread able to receive: posts to it succeed from then
 // on. Receiving does it too; a thread calls this before it makes its id
@@ -35,23 +35,24 @@ bool createMessageQueue();
 
 // Posts a message to thread `threadId`; false when that thread cannot
 // receive (gone, never ready, or not the user's).
-bool postThreadMessage(std::uint32_t threadId, std::uint32_t number, std::uint32_t first, std::uint32_t second);
+[[nodiscard]] bool postThreadMessage(std::uint32_t threadId, std::uint32_t number, std::uint32_t first,
+                                     std::uint32_t second);
 
 // Posts the quit message to thread `threadId`.
 bool postQuitMessage(std::uint32_t threadId);
 
 // Waits without a time limit for the calling thread's next message. False
 // on the quit message, and when waiting fails.
-bool waitForThreadMessage(ThreadMessage& message);
+[[nodiscard]] bool waitForThreadMessage(ThreadMessage& message);
 
 // Takes the calling thread's next message when one is there; false at once
 // otherwise.
-bool takeThreadMessage(ThreadMessage& message);
+[[nodiscard]] bool takeThreadMessage(ThreadMessage& message);
 
 enum class MessageWait { message, processEnded, failed };
 
 // Waits without a time limit until a message is there for the calling
 // thread (it stays queued) or `process` has ended.
-MessageWait waitForMessageOrProcessEnd(const ProcessHandle& process);
+[[nodiscard]] MessageWait waitForMessageOrProcessEnd(const ProcessHandle& process);
 
 }  // namespace platform

@@ -43,3 +43,18 @@ report_pairs() {
   printf '    %-*s %.1f ms\n' $((width + 8)) "$b median:" "$(median < "$folder/b.times" | awk '{ print $1 * 1000 }')"
   printf '    median ratio %s/%s: %.3f (target: %s)\n' "$a" "$b" "$(median < "$folder/ratios")" "$target"
 }
+
+# report_sizes: the size of tarn.exe in each Windows preset's build folder
+# that holds one (run from the top of the sources), against its budget in
+# kilobytes of 1000 bytes.
+report_sizes() {
+  local entry preset budget file
+  for entry in win64:450 win32:500; do
+    preset=${entry%%:*} budget=${entry#*:} file=build/$preset/tarn.exe
+    if [ -f "$file" ]; then
+      printf '    %s tarn.exe: %d bytes (target: at most %d KB)\n' "$preset" "$(stat -c %s "$file")" "$budget"
+    else
+      printf '    %s tarn.exe: not built (cmake --build --preset %s)\n' "$preset" "$preset"
+    fi
+  done
+}

@@ -9,7 +9,9 @@
 #  (c) as (a) for the 64-bit Windows launcher under Wine, against the
 #      runtime's own `java.exe`, on each real Windows runtime of
 #      tests/wine/java-runtimes.sh (11, 21, 25), in a Wine prefix and on an
-#      X display of its own.
+#      X display of its own;
+#  (d) the size of tarn.exe in the win64 and win32 build folders, where
+#      built (whichever part runs).
 #
 #   benchmark.sh [pairs] [host|windows|all]    (default 30 all)
 #
@@ -126,3 +128,5 @@ fi
 if [ "$part" != host ]; then
   (windows_benchmark)
 fi
+echo "(d) the Windows launcher's size"
+report_sizes

@@ -61,10 +61,12 @@ int runServiceDispatcher(ServiceHost& host)
 {
     // Its result does not matter: a process that the manager did not start
     // ends here, having run nothing.
-    platform::runServiceDispatcher(host.serviceName, serviceMain);
+    static_cast<void>(platform::runServiceDispatcher(host.serviceName, serviceMain));
+    // Without a limit a wait ends only when the thread does, or fails, and
+    // a failed one leaves nothing else to do.
     for (platform::ThreadHandle& thread : host.stopThreads) {
         std::uint32_t unused = 0;
-        platform::waitForThread(thread, unused);
+        static_cast<void>(platform::waitForThread(thread, unused));
     }
     host.stopThreads.clear();
     return 0;

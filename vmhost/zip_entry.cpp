@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/portable/little_endian.h"
 
 namespace {
@@ -51,17 +51,17 @@ bool addWithin(Offset offset, Offset count, Offset limit, Offset& sum)
     return true;
 }
 
-// The file's bytes by position, every read checked against its size.
+// The file's bytes by position, every read checked against its size. Reads
+// go through a window of the file: the central directory's records are a
+// few dozen bytes each, and a system call for each would cost more than
+// the records.
 class ZipBytes {
 public:
-    explicit ZipBytes(const std::string& path) : in_(path, std::ios::binary)
+    explicit ZipBytes(const std::string& path) : file_(platform::openFileForReading(path))
     {
-        if (!in_.seekg(0, std::ios::end)) {
-            return;
-        }
-        std::streamoff end = in_.tellg();
-        if (end > 0) {
-            size_ = static_cast<Offset>(end);
+        std::uint64_t size = 0;
+        if (file_ && platform::fileSize(file_, size)) {
+            size_ = size;
         }
     }
 
@@ -73,32 +73,68 @@ public:
         if (offset > size_) {
             return false;
         }
-        in_.clear();
-        return static_cast<bool>(in_.seekg(static_cast<std::streamoff>(offset)));
+        position_ = offset;
+        return true;
     }
 
     // The next `count` bytes; false when the file ends before.
     bool read(void* bytes, std::size_t count)
     {
-        in_.read(static_cast<char*>(bytes), static_cast<std::streamsize>(count));
-        return in_.gcount() == static_cast<std::streamsize>(count);
+        Offset end;
+        if (!addWithin(position_, count, size_, end) || !copy(position_, static_cast<unsigned char*>(bytes), count)) {
+            return false;
+        }
+        position_ = end;
+        return true;
     }
 
-    bool readAt(Offset offset, void* bytes, std::size_t count)
-    {
-        Offset end;
-        return addWithin(offset, count, size_, end) && seek(offset) && read(bytes, count);
-    }
+    bool readAt(Offset offset, void* bytes, std::size_t count) { return seek(offset) && read(bytes, count); }
 
     bool skip(std::size_t count)
     {
-        in_.ignore(static_cast<std::streamsize>(count));
-        return in_.gcount() == static_cast<std::streamsize>(count);
+        Offset end;
+        if (!addWithin(position_, count, size_, end)) {
+            return false;
+        }
+        position_ = end;
+        return true;
     }
 
 private:
-    std::ifstream in_;
+    static constexpr std::size_t kWindowSize = 8 * 1024;
+
+    // The `count` bytes at `offset`, which lie within the file's size: from
+    // the window when it holds them, else from a window read at `offset`; a
+    // read of a window's size or more goes to the file directly.
+    bool copy(Offset offset, unsigned char* bytes, std::size_t count)
+    {
+        if (count == 0) {
+            return true;
+        }
+        if (count >= kWindowSize) {
+            return platform::readFileAt(file_, offset, bytes, count) == count;
+        }
+        bool inWindow = offset >= windowStart_ && offset - windowStart_ <= windowLength_
+                        && count <= windowLength_ - (offset - windowStart_);
+        if (!inWindow) {
+            window_.resize(kWindowSize);
+            auto length = static_cast<std::size_t>(std::min<Offset>(kWindowSize, size_ - offset));
+            windowStart_ = offset;
+            windowLength_ = platform::readFileAt(file_, offset, window_.data(), length);
+            if (windowLength_ < count) {
+                return false;
+            }
+        }
+        std::memcpy(bytes, window_.data() + (offset - windowStart_), count);
+        return true;
+    }
+
+    platform::FileHandle file_;
     Offset size_ = 0;
+    Offset position_ = 0;
+    std::vector<unsigned char> window_;
+    Offset windowStart_ = 0;
+    std::size_t windowLength_ = 0;
 };
 
 // Where the central directory lies: its entries fill [start, end), and the

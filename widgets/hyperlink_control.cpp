@@ -106,8 +106,9 @@ HyperlinkControl::~HyperlinkControl()
         SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProcedure_));
         RemovePropA(window_, kObjectProperty);
     }
+    // A font that was not made here is its maker's to delete.
     if (!ownsLinkFont_) {
-        linkFont_.release();
+        static_cast<void>(linkFont_.release());
     }
 }
 

@@ -9,6 +9,6 @@ namespace platform::portable {
 
 // The JAVA_VERSION value of the release file at `path`, without its quotes;
 // false when the file or the key is missing or the value is empty.
-bool releaseFileJavaVersion(const std::string& path, std::string& version);
+[[nodiscard]] bool releaseFileJavaVersion(const std::string& path, std::string& version);
 
 }  // namespace platform::portable

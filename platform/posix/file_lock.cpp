@@ -1,18 +1,9 @@
 #include "platform/file_lock.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace platform {
-
-void FileLockHandleTraits::close(Handle handle) noexcept
-{
-    int saved = errno;
-    ::close(static_cast<int>(handle));
-    errno = saved;
-}
 
 FileLockHandle holdFileExclusively(const std::string& path)
 {

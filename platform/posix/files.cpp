@@ -1,9 +1,14 @@
 #include "platform/files.h"
 
+#include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+
+#include "platform/posix/file_descriptor.h"
 
 namespace platform {
 
@@ -44,11 +49,80 @@ PathType pathType(const std::string& path)
 
 bool fileIsWritable(const std::string& path)
 {
-    int descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (descriptor < 0) {
+    return static_cast<bool>(FileHandle(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)));
+}
+
+void FileHandleTraits::close(Handle handle) noexcept
+{
+    posix::closeKeepingErrno(static_cast<int>(handle));
+}
+
+FileHandle openFileForReading(const std::string& path)
+{
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat status;
+    if (file && fstat(static_cast<int>(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) {
+        // Linux opens a folder for reading; Windows does not, nor would a
+        // reader of its bytes get any.
+        file.reset();
+        errno = EISDIR;
+    }
+    return file;
+}
+
+bool fileSize(const FileHandle& file, std::uint64_t& size)
+{
+    struct stat status;
+    if (fstat(static_cast<int>(file.get()), &status) != 0 || status.st_size < 0) {
         return false;
     }
-    close(descriptor);
+    size = static_cast<std::uint64_t>(status.st_size);
+    return true;
+}
+
+std::size_t readFileAt(const FileHandle& file, std::uint64_t offset, void* bytes, std::size_t count)
+{
+    auto* buffer = static_cast<unsigned char*>(bytes);
+    std::size_t done = 0;
+    while (done < count) {
+        if (offset + done > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+            break;
+        }
+        ssize_t got = pread(static_cast<int>(file.get()), buffer + done, count - done,
+                            static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+bool readWholeFile(const std::string& path, std::string& content)
+{
+    FileHandle file = openFileForReading(path);
+    if (!file) {
+        return false;
+    }
+    std::string bytes;
+    char chunk[8192];
+    for (;;) {
+        ssize_t got = ::read(static_cast<int>(file.get()), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    content = std::move(bytes);
     return true;
 }
 

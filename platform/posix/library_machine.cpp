@@ -1,12 +1,9 @@
 #include "platform/library_machine.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 
+#include "platform/files.h"
 #include "platform/portable/executable_machine.h"
-#include "platform/posix/file_descriptor.h"
 
 namespace platform {
 
@@ -34,19 +31,12 @@ portable::ExecutableMachine thisProcess()
 
 bool libraryFitsThisProcess(const std::string& path)
 {
-    posix::FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileHandle file = openFileForReading(path);
     if (!file) {
         return true;
     }
     std::uint8_t header[portable::kExecutableHeaderReadSize];
-    std::size_t size = 0;
-    while (size < sizeof header) {
-        ssize_t got = read(file.get(), header + size, sizeof header - size);
-        if (got <= 0) {
-            break;
-        }
-        size += static_cast<std::size_t>(got);
-    }
+    std::size_t size = readFileAt(file, 0, header, sizeof header);
     return portable::imageFitsProcess(portable::executableMachine(header, size), thisProcess());
 }
 

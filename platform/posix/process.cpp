@@ -5,14 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/posix/file_descriptor.h"
 #include "platform/posix/process_descriptor.h"
 #include "platform/posix/user_runtime_folder.h"
@@ -28,11 +27,10 @@ bool systemArgumentVector(std::vector<std::string>& arguments)
 {
     // The kernel keeps the vector as it was passed to exec: each argument
     // ends with a NUL, so empty arguments survive as empty strings.
-    std::ifstream file("/proc/self/cmdline", std::ios::binary);
-    if (!file) {
+    std::string raw;
+    if (!readWholeFile("/proc/self/cmdline", raw)) {
         return false;
     }
-    std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::string> result;
     std::string::size_type start = 0;
     while (start < raw.size()) {
@@ -135,10 +133,17 @@ bool processExitCode(const ProcessHandle& handle, std::uint32_t& exitCode)
         exitCode = kStillActive;
         return true;
     }
-    std::ifstream file(exitCodeFile(process->processId));
+    // Missing or empty when the process was killed before it could leave
+    // its code.
     int status = -1;
-    if (!(file >> status)) {
-        status = -1;  // killed before it could leave its code
+    std::string text;
+    if (readWholeFile(exitCodeFile(process->processId), text)) {
+        char* end = nullptr;
+        errno = 0;
+        long value = std::strtol(text.c_str(), &end, 10);
+        if (end != text.c_str() && errno == 0 && value >= INT_MIN && value <= INT_MAX) {
+            status = static_cast<int>(value);
+        }
     }
     exitCode = static_cast<std::uint32_t>(status);
     return true;

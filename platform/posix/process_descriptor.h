@@ -7,6 +7,6 @@
 namespace platform::posix {
 
 // Readable once the process has ended.
-int processDescriptor(const ProcessHandle& process);
+[[nodiscard]] int processDescriptor(const ProcessHandle& process);
 
 }  // namespace platform::posix

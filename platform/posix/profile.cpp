@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <string_view>
 #include <sys/stat.h>
@@ -12,9 +11,9 @@
 #include <vector>
 
 #include "platform/file_replacement.h"
+#include "platform/files.h"
 #include "platform/portable/ascii_case.h"
 #include "platform/portable/utf16_little_endian.h"
-#include "platform/posix/file_descriptor.h"
 #include "platform/text_conversion.h"
 
 // The file rules of the Windows profile functions, as Wine's show them:
@@ -28,8 +27,6 @@
 namespace platform {
 
 namespace {
-
-using posix::FileDescriptor;
 
 template <typename Char>
 using Text = std::basic_string<Char>;
@@ -293,29 +290,12 @@ std::string withValueInFile(std::string_view bytes, const std::string& section, 
 
 enum class ReadOutcome { read, missing, failed };
 
-ReadOutcome readWholeFile(const std::string& path, std::string& content)
+ReadOutcome readProfileFile(const std::string& path, std::string& content)
 {
-    FileDescriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!descriptor) {
-        return errno == ENOENT ? ReadOutcome::missing : ReadOutcome::failed;
+    if (readWholeFile(path, content)) {
+        return ReadOutcome::read;
     }
-    std::string bytes;
-    char chunk[8192];
-    for (;;) {
-        ssize_t got = ::read(descriptor.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return ReadOutcome::failed;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    content = std::move(bytes);
-    return ReadOutcome::read;
+    return errno == ENOENT ? ReadOutcome::missing : ReadOutcome::failed;
 }
 
 }  // namespace
@@ -325,7 +305,7 @@ std::uint32_t readProfileString(const std::string& file, const std::string& sect
 {
     std::string content;
     std::string value;
-    if (readWholeFile(file, content) != ReadOutcome::read || !findValue(content, section, key, value)) {
+    if (readProfileFile(file, content) != ReadOutcome::read || !findValue(content, section, key, value)) {
         // The default loses its trailing blanks and its quotes.
         std::string_view fallback = defaultValue;
         while (!fallback.empty() && fallback.back() == ' ') {
@@ -356,7 +336,7 @@ bool writeProfileString(const std::string& file, const std::string& section, con
         target = resolved.get();
     }
     std::string before;
-    ReadOutcome outcome = readWholeFile(target, before);
+    ReadOutcome outcome = readProfileFile(target, before);
     if (outcome == ReadOutcome::failed) {
         return false;
     }

@@ -1,13 +1,11 @@
 #include "platform/raw_resource.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
+#include "platform/files.h"
 #include "platform/portable/resource_payload.h"
-#include "platform/posix/file_descriptor.h"
 
 // This build's executables carry their raw-data resources as a payload at
 // the end of the file (see resource_payload.h). The launcher asks at every
@@ -15,42 +13,23 @@
 
 namespace platform {
 
-namespace {
-
-bool readAt(int file, std::uint8_t* buffer, std::size_t size, off_t offset)
-{
-    while (size > 0) {
-        ssize_t got = pread(file, buffer, size, offset);
-        if (got <= 0) {
-            return false;
-        }
-        buffer += got;
-        size -= static_cast<std::size_t>(got);
-        offset += got;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool loadRawResource(std::uint16_t id, std::vector<std::uint8_t>& bytes)
 {
-    posix::FileDescriptor file(open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
-    struct stat status;
-    if (!file || fstat(file.get(), &status) != 0 || status.st_size < 0) {
+    FileHandle file = openFileForReading("/proc/self/exe");
+    std::uint64_t fileSize = 0;
+    if (!file || !platform::fileSize(file, fileSize)) {
         return false;
     }
-    auto fileSize = static_cast<std::uint64_t>(status.st_size);
     std::uint8_t tail[portable::kPayloadTrailerSize];
     portable::PayloadTrailer trailer;
-    if (fileSize < sizeof tail || !readAt(file.get(), tail, sizeof tail, status.st_size - sizeof tail) ||
+    if (fileSize < sizeof tail || readFileAt(file, fileSize - sizeof tail, tail, sizeof tail) != sizeof tail ||
         !portable::parsePayloadTrailer(tail, fileSize, trailer)) {
         return false;
     }
     std::vector<std::uint8_t> raw(trailer.entriesSize);
-    off_t start = status.st_size - static_cast<off_t>(sizeof tail) - static_cast<off_t>(raw.size());
+    std::uint64_t start = fileSize - sizeof tail - raw.size();
     std::vector<portable::PayloadEntry> entries;
-    if (!readAt(file.get(), raw.data(), raw.size(), start) ||
+    if (readFileAt(file, start, raw.data(), raw.size()) != raw.size() ||
         !portable::parsePayloadEntries(raw.data(), trailer, entries)) {
         return false;
     }

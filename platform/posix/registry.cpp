@@ -5,14 +5,13 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <utility>
 
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "platform/portable/ascii_case.h"
 #include "platform/portable/release_file.h"
 
@@ -153,20 +152,6 @@ bool findEntry(const std::string& folder, const std::string& name, EntryKind kin
         }
     }
     return false;
-}
-
-bool readFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return false;
-    }
-    text = std::move(content);
-    return true;
 }
 
 const char* rootFolderName(RegistryRoot root)
@@ -341,7 +326,7 @@ bool readValueData(const RegistryKey& key, const std::string& name, std::vector<
     if (!object->folder.empty()) {
         std::string file;
         if (name.empty() || name.find('/') != std::string::npos ||
-            !findEntry(object->folder, name, EntryKind::file, file) || !readFile(file, text)) {
+            !findEntry(object->folder, name, EntryKind::file, file) || !readWholeFile(file, text)) {
             return false;
         }
     } else {

@@ -1,6 +1,7 @@
 #include "platform/cipher.h"
 
 #include "platform/scoped_handle.h"
+#include "platform/win32/close_handle.h"
 #include "platform/win32/os_version.h"
 #include "platform/win32/windows_api.h"
 
@@ -13,19 +14,22 @@ namespace {
 struct CryptContextTraits {
     using Handle = HCRYPTPROV;
     static Handle invalid() noexcept { return 0; }
-    static void close(Handle handle) noexcept { CryptReleaseContext(handle, 0); }
+    static void close(Handle handle) noexcept
+    {
+        win32::closeKeepingLastError([](Handle context) { CryptReleaseContext(context, 0); }, handle);
+    }
 };
 
 struct CryptHashTraits {
     using Handle = HCRYPTHASH;
     static Handle invalid() noexcept { return 0; }
-    static void close(Handle handle) noexcept { CryptDestroyHash(handle); }
+    static void close(Handle handle) noexcept { win32::closeKeepingLastError(CryptDestroyHash, handle); }
 };
 
 struct CryptKeyTraits {
     using Handle = HCRYPTKEY;
     static Handle invalid() noexcept { return 0; }
-    static void close(Handle handle) noexcept { CryptDestroyKey(handle); }
+    static void close(Handle handle) noexcept { win32::closeKeepingLastError(CryptDestroyKey, handle); }
 };
 
 constexpr char kProvider[] = "Microsoft Base Cryptographic Provider v1.0";

@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/scoped_handle.h"
+#include "platform/files.h"
 #include "platform/win32/close_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
 namespace {
-
-// An open file: CreateFileA says "none" with INVALID_HANDLE_VALUE, not null.
-struct FileHandleTraits {
-    using Handle = HANDLE;
-    static Handle invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void close(Handle handle) noexcept { win32::closeHandleKeepingLastError(handle); }
-};
-
-using FileHandle = ScopedHandle<FileHandleTraits>;
 
 bool writeAll(HANDLE file, std::string_view bytes)
 {
@@ -40,7 +31,7 @@ FileHandle createFileBeside(const std::string& target, std::string& path)
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = target + ".tarn-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
-        FileHandle file(
+        FileHandle file = win32::ownFile(
             CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file || GetLastError() != ERROR_FILE_EXISTS) {
             return file;
@@ -63,7 +54,7 @@ bool replaceFileContent(const std::string& target, std::string_view content, con
     if (!file) {
         return false;
     }
-    bool written = writeAll(file.get(), content) && FlushFileBuffers(file.get());
+    bool written = writeAll(win32::systemHandle(file), content) && FlushFileBuffers(win32::systemHandle(file));
     file.reset();
     // Within one folder this is a rename, which the file system does in one
     // step; write-through so that the new name is on the disk when we return.

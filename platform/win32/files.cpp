@@ -1,8 +1,19 @@
 #include "platform/files.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "platform/win32/close_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
+
+namespace {
+
+// ReadFile takes a DWORD count; reads are split well below its limit.
+constexpr std::size_t kReadChunkLimit = std::size_t{1} << 30;
+
+}  // namespace
 
 bool findFirstMatches(const std::string& path)
 {
@@ -52,12 +63,74 @@ PathType pathType(const std::string& path)
 bool fileIsWritable(const std::string& path)
 {
     // Shared every way, so that the test disturbs no one who has it open.
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    FileHandle file = win32::ownFile(CreateFileA(path.c_str(), GENERIC_WRITE,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return static_cast<bool>(file);
+}
+
+void FileHandleTraits::close(Handle handle) noexcept
+{
+    win32::closeHandleKeepingLastError(reinterpret_cast<HANDLE>(handle));
+}
+
+FileHandle openFileForReading(const std::string& path)
+{
+    // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened.
+    return win32::ownFile(CreateFileA(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool fileSize(const FileHandle& file, std::uint64_t& size)
+{
+    LARGE_INTEGER bytes;
+    if (!GetFileSizeEx(win32::systemHandle(file), &bytes) || bytes.QuadPart < 0) {
         return false;
     }
-    CloseHandle(file);
+    size = static_cast<std::uint64_t>(bytes.QuadPart);
+    return true;
+}
+
+std::size_t readFileAt(const FileHandle& file, std::uint64_t offset, void* bytes, std::size_t count)
+{
+    auto* buffer = static_cast<unsigned char*>(bytes);
+    std::size_t done = 0;
+    while (done < count) {
+        // The offset of a synchronous handle's read goes in the OVERLAPPED
+        // block; the read then waits as any other.
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + done);
+        at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, kReadChunkLimit));
+        DWORD got = 0;
+        if (!ReadFile(win32::systemHandle(file), buffer + done, chunk, &got, &at) || got == 0) {
+            break;
+        }
+        done += got;
+    }
+    return done;
+}
+
+bool readWholeFile(const std::string& path, std::string& content)
+{
+    FileHandle file = openFileForReading(path);
+    if (!file) {
+        return false;
+    }
+    std::string bytes;
+    char chunk[8192];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(win32::systemHandle(file), chunk, sizeof chunk, &got, nullptr)) {
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(chunk, got);
+    }
+    content = std::move(bytes);
     return true;
 }
 

@@ -2,20 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/files.h"
 #include "platform/portable/executable_machine.h"
-#include "platform/scoped_handle.h"
-#include "platform/win32/close_handle.h"
-#include "platform/win32/windows_api.h"
 
 namespace platform {
 
 namespace {
-
-struct OpenFileTraits {
-    using Handle = HANDLE;
-    static Handle invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void close(Handle handle) noexcept { win32::closeHandleKeepingLastError(handle); }
-};
 
 portable::ExecutableMachine thisProcess()
 {
@@ -37,24 +29,12 @@ portable::ExecutableMachine thisProcess()
 
 bool libraryFitsThisProcess(const std::string& path)
 {
-    // Shared for everything, as the loader opens it: an installer or a
-    // running VM may hold the file.
-    ScopedHandle<OpenFileTraits> file(CreateFileA(path.c_str(), GENERIC_READ,
-                                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file = openFileForReading(path);
     if (!file) {
         return true;
     }
     std::uint8_t header[portable::kExecutableHeaderReadSize];
-    DWORD size = 0;
-    while (size < sizeof header) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), header + size, static_cast<DWORD>(sizeof header - size), &got, nullptr) ||
-            got == 0) {
-            break;
-        }
-        size += got;
-    }
+    std::size_t size = readFileAt(file, 0, header, sizeof header);
     return portable::imageFitsProcess(portable::executableMachine(header, size), thisProcess());
 }
 

@@ -13,6 +13,6 @@ struct SystemVersion {
 };
 
 // False when the system gives no version; `version` is then untouched.
-bool readSystemVersion(SystemVersion& version);
+[[nodiscard]] bool readSystemVersion(SystemVersion& version);
 
 }  // namespace platform::win32

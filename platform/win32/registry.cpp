@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/win32/close_handle.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -17,9 +18,7 @@ HKEY keyOf(const RegistryKey& key)
 
 void RegistryKeyTraits::close(Handle handle) noexcept
 {
-    DWORD saved = GetLastError();
-    RegCloseKey(static_cast<HKEY>(handle));
-    SetLastError(saved);
+    win32::closeKeepingLastError(RegCloseKey, static_cast<HKEY>(handle));
 }
 
 RegistryKey openRegistryKey(RegistryRoot root, const std::string& path)

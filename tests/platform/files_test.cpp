@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,95 @@ TEST(FileIsWritable, OpensWithoutChangingAndRefusesFoldersAndMissingFiles)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "content");
     EXPECT_FALSE(platform::fileIsWritable(folder.path()));
     EXPECT_FALSE(platform::fileIsWritable(folder.file("missing")));
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes that no two offsets share a run of: a read from the wrong place or a
+// chunk appended twice shows. NUL, CR and LF among them, which a text read
+// would change.
+std::string patternBytes(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    }
+    return bytes;
+}
+
+TEST(ReadWholeFile, ReadsEveryByteAndLeavesTheResultAloneOnFailure)
+{
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string path;
+        bool read;
+        std::string content;
+    } cases[] = {
+        {"bytes as they stand", folder.writeFile("raw", std::string("a\r\nb\0c\n", 7)), true,
+         std::string("a\r\nb\0c\n", 7)},
+        {"empty file", folder.writeFile("empty", ""), true, ""},
+        // Longer than one read of the file, so that the reads join up.
+        {"several reads long", folder.writeFile("long", patternBytes(70000)), true, patternBytes(70000)},
+        {"missing file", folder.file("missing"), false, ""},
+        {"folder", folder.path(), false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string content = "untouched";
+        EXPECT_EQ(platform::readWholeFile(c.path, content), c.read) << c.name;
+        EXPECT_EQ(content, c.read ? c.content : "untouched") << c.name;
+    }
+}
+
+TEST(ReadFileAt, ReadsAtAnyOffsetAndStopsWhereTheFileEnds)
+{
+    TempFolder folder;
+    const std::string bytes = patternBytes(10000);
+    platform::FileHandle file = platform::openFileForReading(folder.writeFile("data", bytes));
+    ASSERT_TRUE(file);
+    std::uint64_t size = 0;
+    ASSERT_TRUE(platform::fileSize(file, size));
+    EXPECT_EQ(size, bytes.size());
+    struct Case {
+        std::uint64_t offset;
+        std::size_t count;
+        std::size_t expected;  // bytes read, which match the file's from `offset`
+    } cases[] = {
+        {0, 16, 16},
+        {4321, 3000, 3000},
+        // In any order: a read does not depend on where the last one ended.
+        {17, 1, 1},
+        {9996, 16, 4},
+        {10000, 16, 0},
+        {20000, 16, 0},
+        {std::uint64_t{1} << 40, 16, 0},
+        {500, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string got(c.count, '\0');
+        std::size_t read = platform::readFileAt(file, c.offset, got.data(), c.count);
+        EXPECT_EQ(read, c.expected) << c.offset << "+" << c.count;
+        if (read == c.expected && read > 0) {
+            EXPECT_EQ(got.substr(0, read), bytes.substr(static_cast<std::size_t>(c.offset), read))
+                << c.offset << "+" << c.count;
+        }
+    }
+}
+
+TEST(OpenFileForReading, RefusesMissingFilesAndFolders)
+{
+    TempFolder folder;
+    const std::string file = folder.writeFile("present", "x");
+    for (const std::string& path : {folder.file("missing"), file + platform::pathSeparator() + "inside", folder.path()}) {
+        EXPECT_FALSE(platform::openFileForReading(path)) << path;
+    }
+    platform::FileHandle empty = platform::openFileForReading(folder.writeFile("empty", ""));
+    ASSERT_TRUE(empty);
+    std::uint64_t size = 1;
+    EXPECT_TRUE(platform::fileSize(empty, size));
+    EXPECT_EQ(size, 0u);
 }
 
 }  // namespace

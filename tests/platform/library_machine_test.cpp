@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"thisProgramsOwnFile",
                 [](const TempFolder&) {
                     std::string path;
-                    platform::executablePath(path);
+                    EXPECT_TRUE(platform::executablePath(path));
                     return path;
                 },
                 true},

@@ -30,7 +30,9 @@ std::uint32_t holdLock(void* parameter)
         return 1;
     }
     platform::signalEvent(contender.holding);
-    platform::waitForEvent(contender.letGo, platform::kWaitWithoutLimit);
+    if (!platform::waitForEvent(contender.letGo, platform::kWaitWithoutLimit)) {
+        return 1;
+    }
     if (contender.releaseBeforeEnd) {
         platform::releaseNamedMutex(mutex);
     }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/file_names.h"
 #include "platform/process.h"
 #include "support/file_lock.h"
@@ -20,7 +22,7 @@ private:
     static std::string lockPath()
     {
         std::string program;
-        platform::executablePath(program);
+        EXPECT_TRUE(platform::executablePath(program));
         return program.substr(0, program.rfind(platform::pathSeparator()) + 1) + "runtime-search.lock";
     }
 

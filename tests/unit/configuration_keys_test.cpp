@@ -239,7 +239,7 @@ TEST(ApplyWorkingDirOverride, MakesTheLaunchersFolderCurrent)
     LauncherContext context = locatedContext();
     applyWorkingDirOverride(context);
     std::string now = platform::currentDirectory();
-    platform::setCurrentDirectory(before);
+    EXPECT_TRUE(platform::setCurrentDirectory(before));
     EXPECT_EQ(now, folder);
 }
 

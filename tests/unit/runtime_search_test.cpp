@@ -39,7 +39,7 @@ protected:
 
     void TearDown() override
     {
-        platform::setCurrentDirectory(previousDirectory_);
+        EXPECT_TRUE(platform::setCurrentDirectory(previousDirectory_));
         std::error_code ignored;
         std::filesystem::remove_all(besideLauncher_ + "bin", ignored);
         std::filesystem::remove_all(besideLauncher_ + "lib", ignored);

@@ -22,7 +22,7 @@ protected:
         previous_ = platform::currentDirectory();
         ASSERT_TRUE(platform::setCurrentDirectory(elsewhere_.path()));
     }
-    void TearDown() override { platform::setCurrentDirectory(previous_); }
+    void TearDown() override { EXPECT_TRUE(platform::setCurrentDirectory(previous_)); }
 
     ProgramFolderLock programFolder_;
     ScopedEnvironmentVariable registry_{"TARN_REGISTRY", std::nullopt};

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "platform/event.h"
+#include "platform/files.h"
 #include "platform/shared_memory.h"
 #include "platform/thread.h"
 
@@ -18,7 +19,7 @@ void* const kNotAHandle = reinterpret_cast<void*>(static_cast<std::uintptr_t>(0x
 template <typename Handle>
 void closeNotAHandle()
 {
-    Handle handle(kNotAHandle);
+    Handle handle(reinterpret_cast<typename Handle::Handle>(kNotAHandle));
 }
 
 struct CloseCase {
@@ -30,7 +31,8 @@ TEST(HandleClose, AFailedCloseKeepsTheLastError)
 {
     for (const CloseCase& c : {CloseCase{"thread", closeNotAHandle<platform::ThreadHandle>},
                                CloseCase{"event", closeNotAHandle<platform::EventHandle>},
-                               CloseCase{"file mapping", closeNotAHandle<platform::FileMappingHandle>}}) {
+                               CloseCase{"file mapping", closeNotAHandle<platform::FileMappingHandle>},
+                               CloseCase{"open file", closeNotAHandle<platform::FileHandle>}}) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         c.close();
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND)) << c.kind;

@@ -11,14 +11,6 @@ void addEmbeddedConfiguration(ConfigSource& source, const LauncherContext& conte
     parseIniText(LoadEmbeddedConfiguration(context), source.document);
 }
 
-ConfigSource makeConfigSource(const std::string& filePath, const LauncherContext& context)
-{
-    ConfigSource source;
-    source.filePath = filePath;
-    addEmbeddedConfiguration(source, context);
-    return source;
-}
-
 std::string readFileValue(const ConfigSource& source, const std::string& section, const std::string& key)
 {
     return readProfileValue(source.filePath, section, key);

@@ -19,10 +19,6 @@ struct ConfigSource {
 // Code unlocks.
 void addEmbeddedConfiguration(ConfigSource& source, const LauncherContext& context);
 
-// A source for `filePath` over the embedded configuration that the
-// context's Upgrade Code unlocks.
-ConfigSource makeConfigSource(const std::string& filePath, const LauncherContext& context);
-
 // The value of `key` in `section` of the source's file alone, as the
 // system's profile functions read it.
 std::string readFileValue(const ConfigSource& source, const std::string& section, const std::string& key);

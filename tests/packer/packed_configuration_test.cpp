@@ -44,8 +44,9 @@ TEST_P(LayeredOverTheEmbeddedText, GivesTheLayeredValue)
 {
     write(GetParam().file);
     LauncherContext context = locatedContext();
-    context.upgradeCode = readProfileValue(path_, "Product Information", "Upgrade Code");
-    ConfigSource source = makeConfigSource(path_, context);
+    ConfigSource& source = *context.configuration;
+    context.upgradeCode = readFileValue(source, "Product Information", "Upgrade Code");
+    addEmbeddedConfiguration(source, context);
     EXPECT_EQ(lookupValue(source, "Java Runtime Environment", "Virtual Machine Parameters"), GetParam().value);
 }
 

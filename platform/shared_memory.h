@@ -9,28 +9,38 @@
 
 namespace platform {
 
-// The named mapping itself; a view of it is owned apart.
+// The named mapping itself, and this holder's hold on it; a view of it is
+// owned apart.
 struct FileMappingHandleTraits {
     using Handle = void*;
     static Handle invalid() noexcept { return nullptr; }
-    // Leaves the last error as it was.
+    // Lets go of the block when this handle holds it, and leaves the last
+    // error as it was. Closed on the thread that opened it: a Windows hold
+    // is that thread's.
     static void close(Handle handle) noexcept;
 };
 
 using FileMappingHandle = ScopedHandle<FileMappingHandleTraits>;
 
 // Opens the block named `name` of `size` bytes that the user's processes
-// share, creating it zero-filled when no process holds it. `created` says
-// whether this call made it: its caller is then the block's first holder.
-// False when it can be neither created nor opened.
+// share, creating it when it does not exist. `held` says whether the caller
+// now holds it: one process at a time does, from the open until it closes
+// the handle or ends, however it ends. A caller that comes to hold it finds
+// it zero-filled, whatever a holder before it left. False when it can be
+// neither created nor opened.
 //
-// Windows: a mapping of the paging file, which lives while any process
-// holds it. The host: a POSIX shared-memory object private to the user,
-// whose first holder keeps a lock on it for its whole life; a start that
-// gets that lock is the first holder and zero-fills what a holder that
-// died may have left.
+// The block itself may outlive its holder: on Windows a mapping of the
+// paging file lives while any process has it open; on the host a POSIX
+// shared-memory object lives until it is removed. The hold is a mutex of
+// the block's name (Windows; one that a dead thread left counts as free) or
+// a lock on the shared-memory object itself (the host).
 [[nodiscard]] bool openNamedBlock(const std::string& name, std::uint32_t size, FileMappingHandle& mapping,
-                                  bool& created);
+                                  bool& held);
+
+// For a caller that opened the block without holding it: takes the hold
+// when its holder has let go or ended since, and zero-fills the block as
+// openNamedBlock does. False while another holds it.
+[[nodiscard]] bool takeNamedBlockIfLetGo(FileMappingHandle& mapping, std::uint32_t size);
 
 // A view of all `size` bytes of the block for reading and writing; null
 // when it cannot be mapped. Released with unmapBlockView.

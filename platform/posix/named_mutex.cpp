@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <new>
 #include <unistd.h>
@@ -57,7 +56,6 @@ NamedMutexHandle openNamedMutex(const std::string& name)
 
 MutexWait acquireNamedMutex(const NamedMutexHandle& mutex, const ProcessHandle& process)
 {
-    pollfd ended{posix::processDescriptor(process), POLLIN, 0};
     for (;;) {
         if (flock(descriptorOf(mutex), LOCK_EX | LOCK_NB) == 0) {
             return MutexWait::acquired;
@@ -65,12 +63,13 @@ MutexWait acquireNamedMutex(const NamedMutexHandle& mutex, const ProcessHandle& 
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return MutexWait::failed;
         }
-        int ready = poll(&ended, 1, kRetryMilliseconds);
-        if (ready == 1) {
+        switch (posix::pollUntilReadyOrEnded(-1, process, kRetryMilliseconds)) {
+        case posix::ProcessPoll::processEnded:
             return MutexWait::processEnded;
-        }
-        if (ready < 0 && errno != EINTR) {
+        case posix::ProcessPoll::failed:
             return MutexWait::failed;
+        default:
+            break;
         }
     }
 }

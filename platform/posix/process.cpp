@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -64,21 +66,72 @@ bool executablePath(std::string& path)
 namespace {
 
 // What a process handle points at: a descriptor of the process that becomes
-// readable when it ends, and its id, under which it leaves its exit code.
+// readable when it ends (empty where the kernel gives none), its id, under
+// which it leaves its exit code, and when it started, which tells it from a
+// later process that gets the same id.
 struct ProcessObject {
     posix::FileDescriptor descriptor;
     std::uint32_t processId;
+    unsigned long long startTime;
 };
+
+// How often a process without a descriptor is looked at while waited for.
+constexpr int kLookInterval = 10;
+
+// The process's state letter and start time from /proc; false when it has
+// gone.
+bool readProcessStatus(std::uint32_t processId, char& state, unsigned long long& startTime)
+{
+    std::string text;
+    if (!readWholeFile("/proc/" + std::to_string(processId) + "/stat", text)) {
+        return false;
+    }
+    // The name in parentheses may hold anything, spaces and parentheses
+    // included: the fields are counted from its last closing one.
+    const std::string::size_type nameEnd = text.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return false;
+    }
+    std::string::size_type position = nameEnd + 2;
+    if (position >= text.size()) {
+        return false;
+    }
+    state = text[position];
+    // From field 3, the state, on to field 22, the start time.
+    for (int field = 3; field < 22; ++field) {
+        position = text.find(' ', position);
+        if (position == std::string::npos) {
+            return false;
+        }
+        ++position;
+    }
+    char* end = nullptr;
+    startTime = std::strtoull(text.c_str() + position, &end, 10);
+    return end != text.c_str() + position;
+}
 
 std::string exitCodeFile(std::uint32_t processId)
 {
     return posix::userRuntimeFolder() + "/exit-" + std::to_string(processId);
 }
 
-bool hasEnded(int descriptor)
+bool hasEnded(const ProcessObject& process)
 {
-    pollfd ended{descriptor, POLLIN, 0};
-    return poll(&ended, 1, 0) == 1;
+    if (process.descriptor) {
+        pollfd ended{process.descriptor.get(), POLLIN, 0};
+        return poll(&ended, 1, 0) == 1;
+    }
+    char state = 0;
+    unsigned long long startTime = 0;
+    return !readProcessStatus(process.processId, state, startTime) || state == 'Z' || state == 'X' ||
+           startTime != process.startTime;
+}
+
+long long monotonicMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 // Kept for the exit handler, which may run when little else works.
@@ -119,17 +172,21 @@ ProcessHandle openProcessForQuery(std::uint32_t processId)
     if (processId == 0 || kill(static_cast<pid_t>(processId), 0) != 0) {
         return ProcessHandle();
     }
-    posix::FileDescriptor descriptor(static_cast<int>(syscall(SYS_pidfd_open, processId, 0)));
-    if (!descriptor) {
+    char state = 0;
+    unsigned long long startTime = 0;
+    if (!readProcessStatus(processId, state, startTime)) {
         return ProcessHandle();
     }
-    return ProcessHandle(new (std::nothrow) ProcessObject{std::move(descriptor), processId});
+    // Without a descriptor (an old kernel, a filter) the process is watched
+    // by its start time instead.
+    posix::FileDescriptor descriptor(static_cast<int>(syscall(SYS_pidfd_open, processId, 0)));
+    return ProcessHandle(new (std::nothrow) ProcessObject{std::move(descriptor), processId, startTime});
 }
 
 bool processExitCode(const ProcessHandle& handle, std::uint32_t& exitCode)
 {
     auto* process = static_cast<ProcessObject*>(handle.get());
-    if (!hasEnded(process->descriptor.get())) {
+    if (!hasEnded(*process)) {
         exitCode = kStillActive;
         return true;
     }
@@ -175,9 +232,37 @@ void keepExitCodeForOthers()
 
 namespace platform::posix {
 
-int processDescriptor(const ProcessHandle& handle)
+ProcessPoll pollUntilReadyOrEnded(int descriptor, const ProcessHandle& handle, int timeoutMilliseconds)
 {
-    return static_cast<ProcessObject*>(handle.get())->descriptor.get();
+    const ProcessObject& process = *static_cast<ProcessObject*>(handle.get());
+    // poll passes over an entry whose descriptor is negative.
+    pollfd watched[] = {{descriptor, POLLIN, 0}, {process.descriptor.get(), POLLIN, 0}};
+    const long long deadline = monotonicMilliseconds() + timeoutMilliseconds;
+    for (;;) {
+        int slice = timeoutMilliseconds;
+        if (timeoutMilliseconds >= 0) {
+            slice = static_cast<int>(std::max(0LL, deadline - monotonicMilliseconds()));
+        }
+        if (!process.descriptor && (slice < 0 || slice > kLookInterval)) {
+            slice = kLookInterval;
+        }
+        int ready = poll(watched, 2, slice);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready < 0) {
+            return ProcessPoll::failed;
+        }
+        if (ready > 0) {
+            return (watched[0].revents & POLLIN) != 0 ? ProcessPoll::ready : ProcessPoll::processEnded;
+        }
+        if (!process.descriptor && hasEnded(process)) {
+            return ProcessPoll::processEnded;
+        }
+        if (timeoutMilliseconds >= 0 && monotonicMilliseconds() >= deadline) {
+            return ProcessPoll::timedOut;
+        }
+    }
 }
 
 }  // namespace platform::posix

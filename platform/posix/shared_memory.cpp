@@ -17,10 +17,17 @@ namespace platform {
 namespace {
 
 // What a file-mapping handle points at: the open shared-memory object. The
-// first holder's descriptor also holds the lock that makes it the first.
+// holder's descriptor also holds the lock that makes it the holder; the
+// system lets go of it when the descriptor closes, the process's end
+// included.
 struct FileMappingObject {
     posix::FileDescriptor descriptor;
 };
+
+int descriptorOf(const FileMappingHandle& mapping)
+{
+    return static_cast<FileMappingObject*>(mapping.get())->descriptor.get();
+}
 
 // Shared-memory names are one flat namespace for the whole machine: the
 // user id keeps two users' blocks apart.
@@ -49,6 +56,16 @@ bool zeroFill(int descriptor, std::uint32_t size)
     return true;
 }
 
+// Takes the hold when no one has it, and clears what an earlier holder left.
+bool takeHold(int descriptor, std::uint32_t size, bool& taken)
+{
+    taken = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    if (!taken) {
+        return errno == EWOULDBLOCK || errno == EINTR;
+    }
+    return zeroFill(descriptor, size);
+}
+
 }  // namespace
 
 void FileMappingHandleTraits::close(Handle handle) noexcept
@@ -58,7 +75,7 @@ void FileMappingHandleTraits::close(Handle handle) noexcept
     errno = saved;
 }
 
-bool openNamedBlock(const std::string& name, std::uint32_t size, FileMappingHandle& mapping, bool& created)
+bool openNamedBlock(const std::string& name, std::uint32_t size, FileMappingHandle& mapping, bool& held)
 {
     posix::FileDescriptor descriptor(shm_open(sharedMemoryName(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (!descriptor) {
@@ -69,15 +86,12 @@ bool openNamedBlock(const std::string& name, std::uint32_t size, FileMappingHand
         errno = EACCES;
         return false;
     }
-    // Unlike a Windows mapping, the object outlives its holders: whoever
-    // holds the lock is the first holder, and a holder that died has let go.
-    const bool first = flock(descriptor.get(), LOCK_EX | LOCK_NB) == 0;
-    if (first) {
-        if (!zeroFill(descriptor.get(), size)) {
-            return false;
-        }
-    } else if (status.st_size < static_cast<off_t>(size) && ftruncate(descriptor.get(), size) != 0) {
-        // Growing it is harmless: the first holder may not have filled it yet.
+    bool taken = false;
+    if (!takeHold(descriptor.get(), size, taken)) {
+        return false;
+    }
+    if (!taken && status.st_size < static_cast<off_t>(size) && ftruncate(descriptor.get(), size) != 0) {
+        // Growing it is harmless: the holder may not have filled it yet.
         return false;
     }
     auto* object = new (std::nothrow) FileMappingObject{std::move(descriptor)};
@@ -85,14 +99,19 @@ bool openNamedBlock(const std::string& name, std::uint32_t size, FileMappingHand
         return false;
     }
     mapping.reset(object);
-    created = first;
+    held = taken;
     return true;
+}
+
+bool takeNamedBlockIfLetGo(FileMappingHandle& mapping, std::uint32_t size)
+{
+    bool taken = false;
+    return takeHold(descriptorOf(mapping), size, taken) && taken;
 }
 
 void* mapBlockView(const FileMappingHandle& mapping, std::uint32_t size)
 {
-    const int descriptor = static_cast<FileMappingObject*>(mapping.get())->descriptor.get();
-    void* view = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+    void* view = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, descriptorOf(mapping), 0);
     return view == MAP_FAILED ? nullptr : view;
 }
 

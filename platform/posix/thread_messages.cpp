@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
@@ -162,20 +161,14 @@ MessageWait waitForMessageOrProcessEnd(const ProcessHandle& process)
     if (!endpoint.open()) {
         return MessageWait::failed;
     }
-    pollfd watched[] = {{endpoint.socket.get(), POLLIN, 0}, {posix::processDescriptor(process), POLLIN, 0}};
-    for (;;) {
-        int ready = poll(watched, 2, -1);
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ready <= 0) {
-            return MessageWait::failed;
-        }
-        // A message that came before the end is still read first.
-        if (watched[0].revents & POLLIN) {
-            return MessageWait::message;
-        }
+    // A message that came before the end is still read first.
+    switch (posix::pollUntilReadyOrEnded(endpoint.socket.get(), process, -1)) {
+    case posix::ProcessPoll::ready:
+        return MessageWait::message;
+    case posix::ProcessPoll::processEnded:
         return MessageWait::processEnded;
+    default:
+        return MessageWait::failed;
     }
 }
 

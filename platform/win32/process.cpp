@@ -53,7 +53,9 @@ void ProcessHandleTraits::close(Handle handle) noexcept
 ProcessHandle openProcessForQuery(std::uint32_t processId)
 {
     // SYNCHRONIZE as well, so that a wait can end when the process does.
-    return ProcessHandle(OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId));
+    // Limited query rights, which the system grants on a process of the
+    // user's even when that one runs elevated.
+    return ProcessHandle(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId));
 }
 
 bool processExitCode(const ProcessHandle& process, std::uint32_t& exitCode)

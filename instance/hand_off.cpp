@@ -37,12 +37,16 @@ void forgetEndedWorkers(std::vector<platform::ThreadHandle>& workers)
     workers.swap(running);
 }
 
+void reply(const InstanceBlock& block, std::uint32_t requesterThreadId, std::int32_t result)
+{
+    // Not reported: the second start then ends with the primary's exit code.
+    static_cast<void>(
+        platform::postThreadMessage(requesterThreadId, block.handOffMessage, static_cast<std::uint32_t>(result), 0));
+}
+
 void reply(const HandOffRequest& request, std::int32_t result)
 {
-    const InstanceBlock& block = *request.context->instanceBlock;
-    // Not reported: the second start then ends with the primary's exit code.
-    static_cast<void>(platform::postThreadMessage(request.requesterThreadId, block.handOffMessage,
-                                                  static_cast<std::uint32_t>(result), 0));
+    reply(*request.context->instanceBlock, request.requesterThreadId, result);
 }
 
 // On the attached worker: finds the method and calls it; replies as the form
@@ -112,15 +116,20 @@ std::uint32_t listenerLoop(void* parameter)
         // The arguments are ours now: the requester may let the next one in.
         // One that cannot be told has gone, and waits for nothing.
         static_cast<void>(platform::postThreadMessage(message.first, block.handOffMessage, 0, kArgumentsTaken));
-        if (request == nullptr) {
+        forgetEndedWorkers(workers);
+        platform::ThreadHandle worker;
+        if (request != nullptr) {
+            worker = platform::startThread(handOffWorker, request.get(), 0);
+        }
+        if (!worker) {
+            // Acknowledged, so the requester waits for an answer: a primary
+            // that cannot serve it (its address space or memory used up)
+            // says so rather than leave it waiting for the primary's end.
+            reply(block, message.first, -1);
             continue;
         }
-        forgetEndedWorkers(workers);
-        platform::ThreadHandle worker = platform::startThread(handOffWorker, request.get(), 0);
-        if (worker) {
-            request.release();
-            workers.push_back(std::move(worker));
-        }
+        request.release();
+        workers.push_back(std::move(worker));
     }
     // The quit message comes once the VM is destroyed. Workers of a primary
     // that never reached main still wait for it: the started event wakes
@@ -190,6 +199,16 @@ int waitForReply(LauncherContext& context)
     }
 }
 
+void releaseInstanceBlock(LauncherContext& context)
+{
+    if (context.instanceBlock != nullptr) {
+        platform::unmapBlockView(context.instanceBlock, sizeof(InstanceBlock));
+        context.instanceBlock = nullptr;
+    }
+    // A primary lets go of its hold here, so the next start takes the block.
+    context.instanceMapping.reset();
+}
+
 void stopListener(LauncherContext& context)
 {
     if (!context.singleInstance) {
@@ -207,10 +226,10 @@ void stopListener(LauncherContext& context)
         // that the next primary, which may start once the block is gone,
         // makes its own and never finds this one raised.
         context.startedEvent.reset();
+        // The block may outlive this process: a start that opens it before
+        // the next primary has cleared it must not take this listener for a
+        // live one.
+        publishListenerThreadId(*context.instanceBlock, 0);
     }
-    if (context.instanceBlock != nullptr) {
-        platform::unmapBlockView(context.instanceBlock, sizeof(InstanceBlock));
-        context.instanceBlock = nullptr;
-    }
-    context.instanceMapping.reset();
+    releaseInstanceBlock(context);
 }

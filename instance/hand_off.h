@@ -37,3 +37,6 @@ int waitForReply(LauncherContext& context);
 // The single-instance share of the teardown: ends the listener and releases
 // the shared block.
 void stopListener(LauncherContext& context);
+
+// Unmaps the block and closes it; a primary lets go of its hold on it.
+void releaseInstanceBlock(LauncherContext& context);

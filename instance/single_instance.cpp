@@ -35,13 +35,25 @@ void leaveSingleInstanceMode(LauncherContext& context)
     context.singleInstance = false;
 }
 
+// A primary that cannot listen runs as an independent start, and lets go
+// of the block, so that later starts take it rather than wait for a
+// listener that never comes.
+void giveUpPrimacy(LauncherContext& context)
+{
+    context.startedEvent.reset();
+    releaseInstanceBlock(context);
+    context.isFirstInstance = false;
+    leaveSingleInstanceMode(context);
+}
+
 void becomePrimary(LauncherContext& context)
 {
+    context.isFirstInstance = true;
     createStartedEvent(context);
     InstanceBlock& block = *context.instanceBlock;
     block.handOffMessage = platform::registerMessage(instanceName(context));
     if (block.handOffMessage == 0) {
-        leaveSingleInstanceMode(context);
+        giveUpPrimacy(context);
         return;
     }
     block.primaryProcessId = platform::currentProcessId();
@@ -51,7 +63,7 @@ void becomePrimary(LauncherContext& context)
     // The listener makes its id known itself, once it can receive.
     context.listenerThread = platform::startThread(listenerLoop, &context, 0);
     if (!context.listenerThread) {
-        leaveSingleInstanceMode(context);
+        giveUpPrimacy(context);
     }
 }
 
@@ -84,40 +96,74 @@ bool postRequest(LauncherContext& context)
 // The primary makes its listener known last, once everything a request
 // needs is in the block. A start that opens the block before then (two
 // starts at the same moment, as a double click makes) waits for it rather
-// than giving up. A primary sets the block up at once; the limit only ends
-// the wait for one that died, or could not start its listener, meanwhile.
+// than giving up; one that finds the block's holder gone takes the block
+// and becomes the primary itself. The header is believed only while its
+// process runs: a primary that was killed left its header behind until the
+// next one clears it. The limit ends the wait only for a holder that
+// neither listens nor lets go.
 constexpr std::uint32_t kListenerWaitLimit = 10000;
 constexpr std::uint32_t kListenerPollInterval = 2;
 
-bool waitForListener(const InstanceBlock& block)
+enum class PrimaryWait { listening, tookOver, gaveUp };
+
+PrimaryWait waitForPrimary(LauncherContext& context)
 {
-    for (std::uint32_t waited = 0; listenerThreadIdOf(block) == 0; waited += kListenerPollInterval) {
+    const InstanceBlock& block = *context.instanceBlock;
+    for (std::uint32_t waited = 0;; waited += kListenerPollInterval) {
+        if (platform::takeNamedBlockIfLetGo(context.instanceMapping, sizeof(InstanceBlock))) {
+            return PrimaryWait::tookOver;
+        }
+        if (listenerThreadIdOf(block) != 0) {
+            context.primaryProcess = platform::openProcessForQuery(block.primaryProcessId);
+            std::uint32_t exitCode = 0;
+            if (context.primaryProcess && platform::processExitCode(context.primaryProcess, exitCode) &&
+                exitCode == platform::kStillActive) {
+                return PrimaryWait::listening;
+            }
+            context.primaryProcess.reset();
+        }
         if (waited >= kListenerWaitLimit) {
-            return false;
+            return PrimaryWait::gaveUp;
         }
         platform::sleepFor(kListenerPollInterval);
     }
-    return true;
 }
 
-// One request at a time in the block: the lock is held from writing the
-// arguments until the primary has copied them. A second start whose primary
-// ends meanwhile posts nothing; its wait for the reply then ends with the
-// primary's exit code.
+// Holds the hand-off lock from writing the arguments until the primary has
+// copied them, and lets go of it on every way out.
+class HandOffLock {
+public:
+    explicit HandOffLock(const platform::NamedMutexHandle& mutex) : mutex_(mutex) {}
+    ~HandOffLock() { platform::releaseNamedMutex(mutex_); }
+    HandOffLock(const HandOffLock&) = delete;
+    HandOffLock& operator=(const HandOffLock&) = delete;
+
+private:
+    const platform::NamedMutexHandle& mutex_;
+};
+
+// One request at a time in the block. A second start whose primary ends
+// while it waits for the lock posts nothing; its wait for the reply then
+// ends with the primary's exit code.
 bool handToPrimary(LauncherContext& context)
 {
-    InstanceBlock& block = *context.instanceBlock;
-    if (!waitForListener(block)) {
+    switch (waitForPrimary(context)) {
+    case PrimaryWait::listening:
+        break;
+    case PrimaryWait::tookOver:
+        becomePrimary(context);
+        return true;
+    case PrimaryWait::gaveUp:
         return false;
     }
+    InstanceBlock& block = *context.instanceBlock;
     // Receiving the acknowledgement needs a queue before the request goes.
     platform::createMessageQueue();
-    context.primaryProcess = platform::openProcessForQuery(block.primaryProcessId);
     const platform::ProcessHandle& primary = context.primaryProcess;
     platform::NamedMutexHandle mutex = platform::openNamedMutex(handOffMutexName(instanceName(context)));
-    if (!primary || !mutex) {
-        // Nothing to wait on: the header is incomplete or the primary gone,
-        // and the request, if it can be posted at all, goes unguarded.
+    if (!mutex) {
+        // Nothing to take turns by: the request, if it can be posted at
+        // all, goes unguarded.
         return postRequest(context);
     }
     switch (platform::acquireNamedMutex(mutex, primary)) {
@@ -128,12 +174,12 @@ bool handToPrimary(LauncherContext& context)
     case platform::MutexWait::failed:
         return false;
     }
-    const bool posted = postRequest(context);
-    if (posted) {
-        waitForArgumentsTaken(block, primary);
+    HandOffLock held(mutex);
+    if (!postRequest(context)) {
+        return false;
     }
-    platform::releaseNamedMutex(mutex);
-    return posted;
+    waitForArgumentsTaken(block, primary);
+    return true;
 }
 
 }  // namespace
@@ -158,19 +204,19 @@ bool setUpSingleInstance(LauncherContext& context)
         return true;
     }
     context.singleInstance = true;
-    bool created = false;
-    if (!platform::openNamedBlock(instanceName(context), sizeof(InstanceBlock), context.instanceMapping, created)) {
+    bool held = false;
+    if (!platform::openNamedBlock(instanceName(context), sizeof(InstanceBlock), context.instanceMapping, held)) {
         leaveSingleInstanceMode(context);
         return true;
     }
-    context.isFirstInstance = created;
     context.instanceBlock =
         static_cast<InstanceBlock*>(platform::mapBlockView(context.instanceMapping, sizeof(InstanceBlock)));
     if (context.instanceBlock == nullptr) {
+        releaseInstanceBlock(context);
         leaveSingleInstanceMode(context);
         return true;
     }
-    if (context.isFirstInstance) {
+    if (held) {
         becomePrimary(context);
         return true;
     }

@@ -27,7 +27,16 @@ if(WIN32)
   return()
 endif()
 
+# A second start where the kernel refuses process descriptors.
+add_executable(tarn_without_pidfd ${CMAKE_CURRENT_LIST_DIR}/../support/posix/without_pidfd.cpp)
+
 tarn_add_host_java_test(single_instance ${TARN_SINGLE_INSTANCE_TEST})
+set_property(TEST single_instance.stand_in APPEND PROPERTY ENVIRONMENT
+  "TARN_WITHOUT_PIDFD=$<TARGET_FILE:tarn_without_pidfd>" "TARN_SANITIZER=${TARN_SANITIZER}")
+if(TEST single_instance.jdk)
+  set_property(TEST single_instance.jdk APPEND PROPERTY ENVIRONMENT
+    "TARN_WITHOUT_PIDFD=$<TARGET_FILE:tarn_without_pidfd>")
+endif()
 tarn_test_is_long(single_instance.stand_in)
 # As on Windows: under load a start of their bursts has waited out its 60 s.
 set_tests_properties(single_instance.stand_in PROPERTIES RUN_SERIAL ON)

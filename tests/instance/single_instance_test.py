@@ -75,11 +75,11 @@ class Product:
     def file(self, name):
         return os.path.join(self.path, name)
 
-    def command(self, arguments):
-        return [*RUNNER, self.file(LAUNCHER_NAME), *arguments]
+    def command(self, arguments, wrapper=()):
+        return [*wrapper, *RUNNER, self.file(LAUNCHER_NAME), *arguments]
 
-    def start(self, *arguments, errors=subprocess.DEVNULL):
-        process = subprocess.Popen(self.command(arguments), cwd=self.path, env=self.environment,
+    def start(self, *arguments, errors=subprocess.DEVNULL, wrapper=()):
+        process = subprocess.Popen(self.command(arguments, wrapper), cwd=self.path, env=self.environment,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=errors)
         self.test.addCleanup(lambda: process.poll() is None and process.kill())
         return process
@@ -94,8 +94,8 @@ class Product:
         self.test.assertIsNone(self.primary.poll(), "the primary ended before its main ran")
         return self.primary
 
-    def run(self, *arguments):
-        finished = subprocess.run(self.command(arguments), cwd=self.path, env=self.environment,
+    def run(self, *arguments, wrapper=()):
+        finished = subprocess.run(self.command(arguments, wrapper), cwd=self.path, env=self.environment,
                                   stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT)
         return finished.returncode
 
@@ -116,6 +116,12 @@ class Product:
                 return f.read().splitlines()
         except FileNotFoundError:
             return []
+
+
+# The host's second starts where the kernel refuses process descriptors
+# (before Linux 5.3, or under a filter): they must still wait for the
+# primary, by other means.
+WITHOUT_PIDFD = () if WINDOWS else (os.environ["TARN_WITHOUT_PIDFD"],)
 
 
 class IntForm(unittest.TestCase):
@@ -145,6 +151,29 @@ class IntForm(unittest.TestCase):
         self.assertEqual(self.product.run(fits + "y"), 255)
         self.assertEqual(len(self.product.calls()), 1)
         self.assertEqual(self.product.stop_primary(), (0, ""))
+
+    @unittest.skipIf(WINDOWS, "Windows always gives a handle of a process")
+    def test_a_second_start_without_process_descriptors_still_gets_its_answer(self):
+        # The slow call answers after 2 s, so the answer comes while the
+        # second start waits, not before it begins to.
+        self.assertEqual(self.product.run("4", "slow", wrapper=WITHOUT_PIDFD), 4)
+        self.assertEqual(self.product.run("6", wrapper=WITHOUT_PIDFD), 6)
+        self.assertEqual(self.product.calls(), ["int 2 [4|slow]", "int 1 [6]"])
+        self.assertEqual(self.product.stop_primary(), (0, ""))
+
+    @unittest.skipUnless(STAND_IN_VM, "only the stand-in can use up its process's address space on request")
+    @unittest.skipIf(os.environ.get("TARN_SANITIZER"),
+                     "a sanitizer's runtime ends the process when it cannot map a new thread's memory")
+    def test_a_request_the_primary_cannot_serve_is_answered_with_minus_1(self):
+        # With its address space used up, the primary cannot start the next
+        # request's worker. It has acknowledged the request, so it must
+        # answer, not leave the second start waiting for its own end.
+        crowding = self.product.start("5", "crowd")
+        wait_for(lambda: len(self.product.calls()) == 1, "the crowding call")
+        self.assertEqual(self.product.run("6"), 255)
+        self.assertEqual(self.product.stop_primary(), (0, ""))
+        self.assertEqual(crowding.wait(TIMEOUT), 5)
+        self.assertEqual(self.product.calls(), ["int 2 [5|crowd]"])
 
     def test_a_long_call_does_not_hold_up_the_next_request(self):
         slow = self.product.start("4", "slow")
@@ -201,6 +230,16 @@ class OtherForms(unittest.TestCase):
         code, errors = product.stop_primary()
         self.assertEqual(code, 3)
         self.assertIn("java.lang.NoSuchMethodError: secondaryMain", errors)
+        self.assertEqual(second.wait(TIMEOUT), 3)
+
+    @unittest.skipIf(WINDOWS, "Windows always gives a handle of a process")
+    def test_a_second_start_without_process_descriptors_ends_with_its_primary(self):
+        product = Product(self, configuration("NoSecondaryMain"))
+        product.start_primary()
+        second = product.start("a", wrapper=WITHOUT_PIDFD)
+        time.sleep(WAITING_WINDOW)
+        self.assertIsNone(second.poll(), "the second start did not wait for the primary")
+        self.assertEqual(product.stop_primary()[0], 3)
         self.assertEqual(second.wait(TIMEOUT), 3)
 
     @unittest.skipUnless(STAND_IN_VM, "only the stand-in's VM creation can be held for a class without main")
@@ -335,6 +374,26 @@ class ModeAndMeeting(unittest.TestCase):
             with open(product.file("stop"), "w"):
                 pass
             self.assertEqual(product.primary.wait(TIMEOUT), 0)
+
+    def test_a_start_while_a_killed_primarys_block_is_still_held_becomes_the_primary(self):
+        # A second start still waiting keeps the block open after its
+        # primary was killed (here it is held still, as a busy machine may
+        # hold it): the next start must take the block, not hand its
+        # arguments to the dead primary's header.
+        product = Product(self, configuration("NoSecondaryMain"))
+        product.start_primary()
+        lingering = product.start("a")
+        time.sleep(WAITING_WINDOW)
+        self.assertIsNone(lingering.poll(), "the second start did not wait for the primary")
+        lingering.send_signal(signal.SIGSTOP)
+        self.addCleanup(lambda: lingering.poll() is None and lingering.send_signal(signal.SIGCONT))
+        product.primary.send_signal(signal.SIGKILL)
+        product.primary.wait(TIMEOUT)
+        os.remove(product.file("started"))
+        product.start_primary()
+        lingering.send_signal(signal.SIGCONT)
+        lingering.wait(TIMEOUT)
+        self.assertEqual(product.stop_primary()[0], 3)
 
     def test_a_second_start_whose_primary_is_killed_ends_with_it(self):
         product = Product(self, configuration("NoSecondaryMain"))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "address_space.h"
 #include "java_world.h"
 #include "platform/lock.h"
 #include "pause.h"
@@ -99,6 +100,8 @@ void runUntilStopped()
     while (!fileExists("stop")) {
         pauseMilliseconds(10);
     }
+    // What a "crowd" call took, so that the program can end as usual.
+    freeAddressSpace();
 }
 
 std::vector<std::string> stringsOf(jni::jobject array)
@@ -185,6 +188,14 @@ jni::jvalue secondaryReturnsCode(jni::jobject, const Arguments& arguments)
     recordCall("int", strings);
     if (strings.size() > 1 && strings[1] == "slow") {
         pauseMilliseconds(2000);
+    }
+    if (strings.size() > 1 && strings[1] == "crowd") {
+        crowdAddressSpace();
+        // Its thread keeps its stack meanwhile: an ended thread's stack
+        // may be kept for the next one.
+        while (!fileExists("stop")) {
+            pauseMilliseconds(10);
+        }
     }
     jni::jvalue result{};
     result.i = strings.empty() ? 0 : parsedNumber(strings[0]);

@@ -12,6 +12,7 @@ set(TARN_STAND_IN_VM_SOURCES
   ${TARN_STAND_IN_VM_DIR}/system_classes.cpp
   ${TARN_STAND_IN_VM_DIR}/working_files.cpp
   ${PROJECT_SOURCE_DIR}/platform/portable/utf8.cpp
+  ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/address_space.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/environment_variable.cpp
   ${PROJECT_SOURCE_DIR}/platform/${TARN_PLATFORM}/lock.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/new_file.cpp

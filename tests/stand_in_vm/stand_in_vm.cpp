@@ -83,7 +83,10 @@
 //                        "int <count> [<arguments joined by |>]" to the file
 //                        "calls" and returns its first argument as a number
 //                        (0 when it is none), after 2 s when its second is
-//                        "slow"
+//                        "slow"; when it is "crowd", it takes all the free
+//                        address space but gaps under 1 MiB, so that no
+//                        thread can start, and returns once "stop" is
+//                        there (main gives the space back)
 //   standin/SecondaryVoid  static void secondaryMain(String[]): appends
 //                        "void <count> [...]", sleeps 3 s, then appends
 //                        "void done <count> [...]"

@@ -11,9 +11,9 @@
 
 namespace {
 
-// Where a handled window keeps its HyperlinkControl, so that the shared
-// window procedure finds the object of each window.
-constexpr const char* kObjectProperty = "tarn.HyperlinkControl";
+// The link's place in the control's chain of subclasses; the object itself
+// travels as the subclass's reference data.
+constexpr UINT_PTR kSubclassId = 1;
 
 constexpr UINT_PTR kToolId = 1;
 // Mouse messages, from the move to the wheel, are copied to the tooltip,
@@ -97,14 +97,13 @@ HyperlinkControl::HyperlinkControl() = default;
 HyperlinkControl::~HyperlinkControl()
 {
     // The dialog's window normally goes first and lets go of the object on
-    // its last message; should the object go first, the window gets its own
-    // procedure back instead of one that points at nothing.
+    // its last message; should the object go first, only its own subclass
+    // leaves the chain, so subclasses layered before or after it stay.
     if (window_ != nullptr && IsWindow(window_)) {
         if (toolTip_ != nullptr) {
             DestroyWindow(toolTip_);
         }
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProcedure_));
-        RemovePropA(window_, kObjectProperty);
+        RemoveWindowSubclass(window_, &HyperlinkControl::procedure, kSubclassId);
     }
     // A font that was not made here is its maker's to delete.
     if (!ownsLinkFont_) {
@@ -117,16 +116,9 @@ bool HyperlinkControl::attach(HWND window)
     if (window == nullptr || window_ != nullptr) {
         return false;
     }
-    if (!SetPropA(window, kObjectProperty, this)) {
+    if (!SetWindowSubclass(window, &HyperlinkControl::procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
         return false;
     }
-    LONG_PTR previous =
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HyperlinkControl::procedure));
-    if (previous == 0) {
-        RemovePropA(window, kObjectProperty);
-        return false;
-    }
-    previousProcedure_ = reinterpret_cast<WNDPROC>(previous);
     window_ = window;
     initialize();
     return true;
@@ -347,33 +339,23 @@ void HyperlinkControl::paintMessage(UINT message, WPARAM wParam)
 
 LRESULT HyperlinkControl::passOn(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (previousProcedure_ == nullptr) {
-        return DefWindowProcA(window_, message, wParam, lParam);
-    }
-    return CallWindowProcA(previousProcedure_, window_, message, wParam, lParam);
+    return DefSubclassProc(window_, message, wParam, lParam);
 }
 
 LRESULT HyperlinkControl::detach(UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND window = window_;
-    WNDPROC previous = previousProcedure_;
-    if (previous != nullptr) {
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    }
-    RemovePropA(window, kObjectProperty);
+    RemoveWindowSubclass(window, &HyperlinkControl::procedure, kSubclassId);
     window_ = nullptr;
-    previousProcedure_ = nullptr;
-    if (previous == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return CallWindowProcA(previous, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK HyperlinkControl::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK HyperlinkControl::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR object)
 {
-    auto* control = static_cast<HyperlinkControl*>(GetPropA(window, kObjectProperty));
-    if (control == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
+    auto* control = reinterpret_cast<HyperlinkControl*>(object);
+    if (control == nullptr || control->window_ != window) {
+        return DefSubclassProc(window, message, wParam, lParam);
     }
     return control->handle(message, wParam, lParam);
 }
@@ -381,11 +363,6 @@ LRESULT CALLBACK HyperlinkControl::procedure(HWND window, UINT message, WPARAM w
 LRESULT HyperlinkControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        // Reached only by a window made with this procedure as its own; an
-        // attached control was initialised by `attach`.
-        initialize();
-        return 0;
     case WM_DESTROY:
         if (toolTip_ != nullptr) {
             DestroyWindow(toolTip_);

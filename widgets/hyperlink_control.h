@@ -20,10 +20,10 @@ public:
     HyperlinkControl(const HyperlinkControl&) = delete;
     HyperlinkControl& operator=(const HyperlinkControl&) = delete;
 
-    // Replaces the control's window procedure (keeping the previous one) and
-    // runs `initialize`. False when the procedure cannot be replaced; the
-    // control then stays an ordinary static text. An object handles one
-    // window: false also while it is attached to another.
+    // Subclasses the control (SetWindowSubclass: subclasses made before or
+    // after stay in the chain) and runs `initialize`. False when it cannot be
+    // subclassed; the control then stays an ordinary static text. An object
+    // handles one window: false also while it is attached to another.
     bool attach(HWND window);
     void initialize();
     // Recomputes the rectangle of the text; false when the window is gone or
@@ -49,7 +49,8 @@ public:
     const std::optional<std::string>& url() const { return url_; }
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR subclassId,
+                                      DWORD_PTR object);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT passOn(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT detach(UINT message, WPARAM wParam, LPARAM lParam);
@@ -64,7 +65,6 @@ private:
     const char* shownText() const;
 
     HWND window_ = nullptr;
-    WNDPROC previousProcedure_ = nullptr;
     std::optional<std::string> label_;
     std::optional<std::string> url_;
     widgets::ScopedCursor handCursor_;

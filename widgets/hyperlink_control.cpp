@@ -145,12 +145,7 @@ void HyperlinkControl::initialize()
     }
     createToolTip();
     if (!label_) {
-        int length = GetWindowTextLengthA(window_);
-        std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-        GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
-        if (text[0] != '\0') {
-            setLabel(text.data());
-        }
+        takeWindowText();
     }
     calcLinkRect();
     if (url_) {
@@ -171,12 +166,35 @@ void HyperlinkControl::createFonts()
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     }
     normalFont_ = font;
-    if (normalFont_ != nullptr && !linkFont_) {
-        LOGFONTA logical{};
-        GetObjectA(normalFont_, sizeof logical, &logical);
+    underline(normalFont_);
+}
+
+void HyperlinkControl::underline(HFONT font)
+{
+    LOGFONTA logical{};
+    HFONT underlined = nullptr;
+    if (font != nullptr && GetObjectA(font, sizeof logical, &logical) != 0) {
         logical.lfUnderline = TRUE;
-        linkFont_.reset(CreateFontIndirectA(&logical));
-        ownsLinkFont_ = true;
+        underlined = CreateFontIndirectA(&logical);
+    }
+    // A font that was not made here is its maker's to delete.
+    if (!ownsLinkFont_) {
+        static_cast<void>(linkFont_.release());
+    }
+    linkFont_.reset(underlined);
+    ownsLinkFont_ = underlined != nullptr;
+}
+
+void HyperlinkControl::takeWindowText()
+{
+    int length = GetWindowTextLengthA(window_);
+    std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
+    // An empty text is no label: the address is shown instead.
+    if (text[0] != '\0') {
+        label_ = text.data();
+    } else {
+        label_.reset();
     }
 }
 
@@ -207,6 +225,22 @@ void HyperlinkControl::registerWithToolTip()
     // A new address replaces the old one: one tool per link.
     SendMessageA(toolTip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageA(toolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void HyperlinkControl::placeText()
+{
+    calcLinkRect();
+    // The tooltip shows only while the mouse is over its tool's rectangle,
+    // which therefore moves with the text.
+    if (toolTip_ == nullptr || !url_ || window_ == nullptr) {
+        return;
+    }
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.hwnd = window_;
+    tool.uId = kToolId;
+    tool.rect = linkRect_;
+    SendMessageA(toolTip_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 const char* HyperlinkControl::shownText() const
@@ -243,17 +277,15 @@ bool HyperlinkControl::calcLinkRect()
 
 void HyperlinkControl::setLabel(const char* label)
 {
-    if (label != nullptr) {
+    if (window_ != nullptr) {
+        // The window's new text becomes the label (WM_SETTEXT).
+        SetWindowTextA(window_, label != nullptr ? label : "");
+        return;
+    }
+    if (label != nullptr && *label != '\0') {
         label_ = label;
     } else {
         label_.reset();
-    }
-    calcLinkRect();
-    if (window_ != nullptr) {
-        SetWindowTextA(window_, label);
-        // A shown static control draws its new text itself, in its own
-        // colours; the link's painting has to follow.
-        invalidate();
     }
 }
 
@@ -439,16 +471,33 @@ LRESULT HyperlinkControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(normalFont_);
     case WM_SETFONT:
+        // The link is drawn and measured in an underlined copy of the new
+        // font (no font: the system's, as a static draws then).
         normalFont_ = reinterpret_cast<HFONT>(wParam);
+        if (paintLabel_) {
+            underline(normalFont_ != nullptr ? normalFont_ : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+        }
+        placeText();
         if (lParam != 0) {
             invalidate();
             UpdateWindow(window_);
         }
         return 0;
+    case WM_SETTEXT: {
+        LRESULT result = passOn(message, wParam, lParam);
+        if (result != FALSE) {
+            takeWindowText();
+            placeText();
+            // A shown static control draws its new text itself, in its own
+            // colours; the link's painting has to follow.
+            invalidate();
+        }
+        return result;
+    }
     case WM_UPDATEUISTATE:
         return 0;
     case WM_SIZE:
-        calcLinkRect();
+        placeText();
         invalidate();
         return 0;
     default:

@@ -29,6 +29,8 @@ public:
     // Recomputes the rectangle of the text; false when the window is gone or
     // there is neither label nor address.
     bool calcLinkRect();
+    // The label is the control's window text: setting one sets the other,
+    // and an empty text is no label.
     void setLabel(const char* label);
     void setUrl(const char* url);
     // Opens the address; true (and the link visited) on success.
@@ -58,6 +60,12 @@ private:
     void paintMessage(UINT message, WPARAM wParam);
     void registerWithToolTip();
     void createFonts();
+    // Makes `linkFont` an underlined copy of `font`, freeing the one before.
+    void underline(HFONT font);
+    // The label becomes the window's text.
+    void takeWindowText();
+    // Measures the text again and moves the tooltip's tool with it.
+    void placeText();
     void createToolTip();
     void invalidate();
     bool isOnLink(POINT point) const;

@@ -286,15 +286,45 @@ INSTANTIATE_TEST_SUITE_P(
                     RoutingCase{"UserMessage", WM_USER + 1, 0, Point::None, 0, true}),
     [](const testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
 
-TEST_F(HyperlinkMessages, KeepsAFontOfItsOwnWithoutTouchingTheLinkFont)
+LOGFONTA logicalFont(HFONT font)
 {
-    HFONT linkFont = link_.linkFont();
+    LOGFONTA logical{};
+    GetObjectA(font, sizeof logical, &logical);
+    return logical;
+}
+
+// A font given to the control becomes its own, and the link is drawn and
+// measured in an underlined copy of it; the control's own procedure never
+// sees the font.
+TEST_F(HyperlinkMessages, UnderlinesANewFontAndMeasuresTheTextInIt)
+{
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(window_->control(), WM_GETFONT, 0, 0)), window_->font());
-    HFONT other = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
-    EXPECT_EQ(SendMessageA(window_->control(), WM_SETFONT, reinterpret_cast<WPARAM>(other), TRUE), 0);
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(window_->control(), WM_GETFONT, 0, 0)), other);
-    EXPECT_EQ(link_.normalFont(), other);
-    EXPECT_EQ(link_.linkFont(), linkFont);
+    RECT before = link_.linkRect();
+    widgets::ScopedFont bigger(CreateFontA(-26, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                           DEFAULT_PITCH, "Tahoma"));
+    ASSERT_TRUE(bigger);
+    EXPECT_EQ(SendMessageA(window_->control(), WM_SETFONT, reinterpret_cast<WPARAM>(bigger.get()), TRUE), 0);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(window_->control(), WM_GETFONT, 0, 0)), bigger.get());
+    EXPECT_EQ(link_.normalFont(), bigger.get());
+    ASSERT_NE(link_.linkFont(), nullptr);
+    LOGFONTA underlined = logicalFont(link_.linkFont());
+    EXPECT_TRUE(underlined.lfUnderline);
+    EXPECT_EQ(underlined.lfHeight, -26);
+    EXPECT_STREQ(underlined.lfFaceName, "Tahoma");
+    if (gdi::measuresText()) {
+        EXPECT_GT(link_.linkRect().bottom, before.bottom);
+        EXPECT_GT(link_.linkRect().right, before.right);
+    }
+
+    // No font: the system's, underlined.
+    SendMessageA(window_->control(), WM_SETFONT, 0, FALSE);
+    EXPECT_EQ(SendMessageA(window_->control(), WM_GETFONT, 0, 0), 0);
+    underlined = logicalFont(link_.linkFont());
+    LOGFONTA system = logicalFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    EXPECT_TRUE(underlined.lfUnderline);
+    EXPECT_EQ(underlined.lfHeight, system.lfHeight);
+    EXPECT_STREQ(underlined.lfFaceName, system.lfFaceName);
     EXPECT_FALSE(spy::receivedMessage(WM_SETFONT));
     EXPECT_FALSE(spy::receivedMessage(WM_GETFONT));
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include "widgets/hand_cursor.h"
 #include "widgets/link_alignment.h"
@@ -20,6 +19,14 @@ constexpr UINT_PTR kToolId = 1;
 // which decides from them when to show itself.
 constexpr UINT kFirstRelayedMessage = WM_MOUSEFIRST;
 constexpr UINT kLastRelayedMessage = 0x20A;
+
+// What the opening thread posts back when the shell is done: a message of
+// the link's own, which the control's classes do not know.
+UINT openedMessage()
+{
+    static const UINT message = RegisterWindowMessageA("tarn.HyperlinkControl.opened");
+    return message;
+}
 
 // Static types that draw no text of their own: icon, rectangles and frames,
 // owner-drawn, bitmap, enhanced metafile.
@@ -306,16 +313,22 @@ void HyperlinkControl::setUrl(const char* url)
 
 bool HyperlinkControl::navigate()
 {
-    if (!url_) {
+    // One open at a time: a second click while the browser starts adds no
+    // second browser.
+    if (!url_ || window_ == nullptr || opening_ || openedMessage() == 0) {
         return false;
     }
-    HINSTANCE result = ShellExecuteA(nullptr, "open", url_->c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    if (reinterpret_cast<INT_PTR>(result) <= 32) {
-        return false;
+    opening_ = widgets::openInBackground(window_, openedMessage(), url_->c_str(), opener_);
+    return opening_;
+}
+
+void HyperlinkControl::opened(bool success)
+{
+    opening_ = false;
+    if (success) {
+        visited_ = true;
+        invalidate();
     }
-    visited_ = true;
-    invalidate();
-    return true;
 }
 
 void HyperlinkControl::invalidate()
@@ -379,6 +392,8 @@ LRESULT HyperlinkControl::detach(UINT message, WPARAM wParam, LPARAM lParam)
     HWND window = window_;
     RemoveWindowSubclass(window, &HyperlinkControl::procedure, kSubclassId);
     window_ = nullptr;
+    // An open under way can no longer report back.
+    opening_ = false;
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -394,6 +409,10 @@ LRESULT CALLBACK HyperlinkControl::procedure(HWND window, UINT message, WPARAM w
 
 LRESULT HyperlinkControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == openedMessage() && message != 0) {
+        opened(wParam != 0);
+        return 0;
+    }
     switch (message) {
     case WM_DESTROY:
         if (toolTip_ != nullptr) {

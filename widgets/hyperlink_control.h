@@ -1,7 +1,8 @@
 // Turns a static text control into a hyperlink: link colours and an
 // underlined font, a pointing hand over the text, a tooltip with the
 // address, and a click (or Space) that opens the address with the shell's
-// "open" verb. The control asks a dialog for characters only, so there
+// "open" verb, on a thread of its own so that the window goes on working
+// while a browser starts. The control asks a dialog for characters only, so there
 // Enter stays the dialog's and presses its default button; outside a
 // dialog Enter opens the link as Space does. Windows build only.
 #pragma once
@@ -12,6 +13,7 @@
 
 #include "platform/win32/windows_api.h"
 #include "widgets/gdi_handles.h"
+#include "widgets/link_opening.h"
 
 class HyperlinkControl {
 public:
@@ -33,14 +35,22 @@ public:
     // and an empty text is no label.
     void setLabel(const char* label);
     void setUrl(const char* url);
-    // Opens the address; true (and the link visited) on success.
+    // Starts opening the address and returns at once: true when it started,
+    // false without an address or a window, or while an open is under way.
+    // Its outcome comes back as a message to the control; a successful one
+    // makes the link visited and repaints it.
     bool navigate();
+    // What opens the address: the shell's "open" by default; a test puts a
+    // stand-in of its own here.
+    void setOpener(widgets::LinkOpener opener) { opener_ = opener; }
 
     // What a test of the control reads back.
     const RECT& linkRect() const { return linkRect_; }
     COLORREF linkColor() const { return linkColor_; }
     COLORREF visitedColor() const { return visitedColor_; }
     bool visited() const { return visited_; }
+    // An open has started and its outcome has not come back yet.
+    bool opening() const { return opening_; }
     bool paintLabel() const { return paintLabel_; }
     HWND window() const { return window_; }
     HWND toolTip() const { return toolTip_; }
@@ -68,6 +78,8 @@ private:
     void placeText();
     void createToolTip();
     void invalidate();
+    // The outcome of the open that `navigate` started.
+    void opened(bool success);
     bool isOnLink(POINT point) const;
     // The text that is painted and measured: the label, else the address.
     const char* shownText() const;
@@ -86,4 +98,6 @@ private:
     bool paintLabel_ = true;
     bool visited_ = false;
     bool ownsLinkFont_ = false;
+    bool opening_ = false;
+    widgets::LinkOpener opener_ = &widgets::openWithShell;
 };

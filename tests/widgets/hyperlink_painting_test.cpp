@@ -45,12 +45,10 @@ TEST_F(LinkPainting, DrawsTheTextInTheLinkColourOnTheParentsBackground)
 TEST_F(LinkPainting, RepaintsInTheVisitedColourAfterAnOpen)
 {
     link_.setUrl(NavigationRecord::recorderPath().c_str());
-    UpdateWindow(window_.control());
     ASSERT_TRUE(link_.navigate());
-    EXPECT_TRUE(link_.visited());
-    EXPECT_TRUE(GetUpdateRect(window_.control(), nullptr, FALSE));
     EXPECT_TRUE(record_.waitForRecord());
-    UpdateWindow(window_.control());
+    ASSERT_TRUE(LinkWindow::pumpUntil([this] { return !link_.opening(); }));
+    EXPECT_TRUE(link_.visited());
 
     std::vector<COLORREF> pixels = window_.onScreen();
     EXPECT_TRUE(hasColour(pixels, kDefaultVisited));

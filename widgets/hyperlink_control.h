@@ -2,9 +2,9 @@
 // underlined font, a pointing hand over the text, a tooltip with the
 // address, and a click (or Space) that opens the address with the shell's
 // "open" verb, on a thread of its own so that the window goes on working
-// while a browser starts. The control asks a dialog for characters only, so there
-// Enter stays the dialog's and presses its default button; outside a
-// dialog Enter opens the link as Space does. Windows build only.
+// while a browser starts. The control asks a dialog for characters only,
+// so there Enter stays the dialog's and presses its default button;
+// outside a dialog Enter opens the link as Space does. Windows build only.
 #pragma once
 
 #include <cstdint>

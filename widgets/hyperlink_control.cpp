@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include "widgets/hand_cursor.h"
 #include "widgets/link_alignment.h"
@@ -11,15 +10,23 @@
 
 namespace {
 
-// Where a handled window keeps its HyperlinkControl, so that the shared
-// window procedure finds the object of each window.
-constexpr const char* kObjectProperty = "tarn.HyperlinkControl";
+// The link's place in the control's chain of subclasses; the object itself
+// travels as the subclass's reference data.
+constexpr UINT_PTR kSubclassId = 1;
 
 constexpr UINT_PTR kToolId = 1;
 // Mouse messages, from the move to the wheel, are copied to the tooltip,
 // which decides from them when to show itself.
 constexpr UINT kFirstRelayedMessage = WM_MOUSEFIRST;
 constexpr UINT kLastRelayedMessage = 0x20A;
+
+// What the opening thread posts back when the shell is done: a message of
+// the link's own, which the control's classes do not know.
+UINT openedMessage()
+{
+    static const UINT message = RegisterWindowMessageA("tarn.HyperlinkControl.opened");
+    return message;
+}
 
 // Static types that draw no text of their own: icon, rectangles and frames,
 // owner-drawn, bitmap, enhanced metafile.
@@ -97,14 +104,13 @@ HyperlinkControl::HyperlinkControl() = default;
 HyperlinkControl::~HyperlinkControl()
 {
     // The dialog's window normally goes first and lets go of the object on
-    // its last message; should the object go first, the window gets its own
-    // procedure back instead of one that points at nothing.
+    // its last message; should the object go first, only its own subclass
+    // leaves the chain, so subclasses layered before or after it stay.
     if (window_ != nullptr && IsWindow(window_)) {
         if (toolTip_ != nullptr) {
             DestroyWindow(toolTip_);
         }
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProcedure_));
-        RemovePropA(window_, kObjectProperty);
+        RemoveWindowSubclass(window_, &HyperlinkControl::procedure, kSubclassId);
     }
     // A font that was not made here is its maker's to delete.
     if (!ownsLinkFont_) {
@@ -117,16 +123,9 @@ bool HyperlinkControl::attach(HWND window)
     if (window == nullptr || window_ != nullptr) {
         return false;
     }
-    if (!SetPropA(window, kObjectProperty, this)) {
+    if (!SetWindowSubclass(window, &HyperlinkControl::procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
         return false;
     }
-    LONG_PTR previous =
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HyperlinkControl::procedure));
-    if (previous == 0) {
-        RemovePropA(window, kObjectProperty);
-        return false;
-    }
-    previousProcedure_ = reinterpret_cast<WNDPROC>(previous);
     window_ = window;
     initialize();
     return true;
@@ -153,12 +152,7 @@ void HyperlinkControl::initialize()
     }
     createToolTip();
     if (!label_) {
-        int length = GetWindowTextLengthA(window_);
-        std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-        GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
-        if (text[0] != '\0') {
-            setLabel(text.data());
-        }
+        takeWindowText();
     }
     calcLinkRect();
     if (url_) {
@@ -179,12 +173,35 @@ void HyperlinkControl::createFonts()
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     }
     normalFont_ = font;
-    if (normalFont_ != nullptr && !linkFont_) {
-        LOGFONTA logical{};
-        GetObjectA(normalFont_, sizeof logical, &logical);
+    underline(normalFont_);
+}
+
+void HyperlinkControl::underline(HFONT font)
+{
+    LOGFONTA logical{};
+    HFONT underlined = nullptr;
+    if (font != nullptr && GetObjectA(font, sizeof logical, &logical) != 0) {
         logical.lfUnderline = TRUE;
-        linkFont_.reset(CreateFontIndirectA(&logical));
-        ownsLinkFont_ = true;
+        underlined = CreateFontIndirectA(&logical);
+    }
+    // A font that was not made here is its maker's to delete.
+    if (!ownsLinkFont_) {
+        static_cast<void>(linkFont_.release());
+    }
+    linkFont_.reset(underlined);
+    ownsLinkFont_ = underlined != nullptr;
+}
+
+void HyperlinkControl::takeWindowText()
+{
+    int length = GetWindowTextLengthA(window_);
+    std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
+    // An empty text is no label: the address is shown instead.
+    if (text[0] != '\0') {
+        label_ = text.data();
+    } else {
+        label_.reset();
     }
 }
 
@@ -215,6 +232,22 @@ void HyperlinkControl::registerWithToolTip()
     // A new address replaces the old one: one tool per link.
     SendMessageA(toolTip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageA(toolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void HyperlinkControl::placeText()
+{
+    calcLinkRect();
+    // The tooltip shows only while the mouse is over its tool's rectangle,
+    // which therefore moves with the text.
+    if (toolTip_ == nullptr || !url_ || window_ == nullptr) {
+        return;
+    }
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.hwnd = window_;
+    tool.uId = kToolId;
+    tool.rect = linkRect_;
+    SendMessageA(toolTip_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 const char* HyperlinkControl::shownText() const
@@ -251,17 +284,15 @@ bool HyperlinkControl::calcLinkRect()
 
 void HyperlinkControl::setLabel(const char* label)
 {
-    if (label != nullptr) {
+    if (window_ != nullptr) {
+        // The window's new text becomes the label (WM_SETTEXT).
+        SetWindowTextA(window_, label != nullptr ? label : "");
+        return;
+    }
+    if (label != nullptr && *label != '\0') {
         label_ = label;
     } else {
         label_.reset();
-    }
-    calcLinkRect();
-    if (window_ != nullptr) {
-        SetWindowTextA(window_, label);
-        // A shown static control draws its new text itself, in its own
-        // colours; the link's painting has to follow.
-        invalidate();
     }
 }
 
@@ -282,16 +313,22 @@ void HyperlinkControl::setUrl(const char* url)
 
 bool HyperlinkControl::navigate()
 {
-    if (!url_) {
+    // One open at a time: a second click while the browser starts adds no
+    // second browser.
+    if (!url_ || window_ == nullptr || opening_ || openedMessage() == 0) {
         return false;
     }
-    HINSTANCE result = ShellExecuteA(nullptr, "open", url_->c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    if (reinterpret_cast<INT_PTR>(result) <= 32) {
-        return false;
+    opening_ = widgets::openInBackground(window_, openedMessage(), url_->c_str(), opener_);
+    return opening_;
+}
+
+void HyperlinkControl::opened(bool success)
+{
+    opening_ = false;
+    if (success) {
+        visited_ = true;
+        invalidate();
     }
-    visited_ = true;
-    invalidate();
-    return true;
 }
 
 void HyperlinkControl::invalidate()
@@ -347,45 +384,36 @@ void HyperlinkControl::paintMessage(UINT message, WPARAM wParam)
 
 LRESULT HyperlinkControl::passOn(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (previousProcedure_ == nullptr) {
-        return DefWindowProcA(window_, message, wParam, lParam);
-    }
-    return CallWindowProcA(previousProcedure_, window_, message, wParam, lParam);
+    return DefSubclassProc(window_, message, wParam, lParam);
 }
 
 LRESULT HyperlinkControl::detach(UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND window = window_;
-    WNDPROC previous = previousProcedure_;
-    if (previous != nullptr) {
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    }
-    RemovePropA(window, kObjectProperty);
+    RemoveWindowSubclass(window, &HyperlinkControl::procedure, kSubclassId);
     window_ = nullptr;
-    previousProcedure_ = nullptr;
-    if (previous == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return CallWindowProcA(previous, window, message, wParam, lParam);
+    // An open under way can no longer report back.
+    opening_ = false;
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK HyperlinkControl::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK HyperlinkControl::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR object)
 {
-    auto* control = static_cast<HyperlinkControl*>(GetPropA(window, kObjectProperty));
-    if (control == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
+    auto* control = reinterpret_cast<HyperlinkControl*>(object);
+    if (control == nullptr || control->window_ != window) {
+        return DefSubclassProc(window, message, wParam, lParam);
     }
     return control->handle(message, wParam, lParam);
 }
 
 LRESULT HyperlinkControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CREATE:
-        // Reached only by a window made with this procedure as its own; an
-        // attached control was initialised by `attach`.
-        initialize();
+    if (message == openedMessage() && message != 0) {
+        opened(wParam != 0);
         return 0;
+    }
+    switch (message) {
     case WM_DESTROY:
         if (toolTip_ != nullptr) {
             DestroyWindow(toolTip_);
@@ -462,16 +490,33 @@ LRESULT HyperlinkControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(normalFont_);
     case WM_SETFONT:
+        // The link is drawn and measured in an underlined copy of the new
+        // font (no font: the system's, as a static draws then).
         normalFont_ = reinterpret_cast<HFONT>(wParam);
+        if (paintLabel_) {
+            underline(normalFont_ != nullptr ? normalFont_ : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+        }
+        placeText();
         if (lParam != 0) {
             invalidate();
             UpdateWindow(window_);
         }
         return 0;
+    case WM_SETTEXT: {
+        LRESULT result = passOn(message, wParam, lParam);
+        if (result != FALSE) {
+            takeWindowText();
+            placeText();
+            // A shown static control draws its new text itself, in its own
+            // colours; the link's painting has to follow.
+            invalidate();
+        }
+        return result;
+    }
     case WM_UPDATEUISTATE:
         return 0;
     case WM_SIZE:
-        calcLinkRect();
+        placeText();
         invalidate();
         return 0;
     default:

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include "anchor_colour_values.h"
 #include "gdi_capabilities.h"
 #include "link_window.h"
@@ -203,8 +205,8 @@ TEST_F(HyperlinkAttach, LeavesTheStyleOfAnotherClassAlone)
     EXPECT_TRUE(link_.paintLabel());
 }
 
-// The link's part of the control's life: the window procedure it replaced
-// gets every message it does not handle, and gets itself back for the last.
+// The link's part of the control's life: the control's own procedure gets
+// every message the link does not handle, the last ones included.
 class HyperlinkMessages : public testing::Test {
 protected:
     void SetUp() override
@@ -284,15 +286,45 @@ INSTANTIATE_TEST_SUITE_P(
                     RoutingCase{"UserMessage", WM_USER + 1, 0, Point::None, 0, true}),
     [](const testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
 
-TEST_F(HyperlinkMessages, KeepsAFontOfItsOwnWithoutTouchingTheLinkFont)
+LOGFONTA logicalFont(HFONT font)
 {
-    HFONT linkFont = link_.linkFont();
+    LOGFONTA logical{};
+    GetObjectA(font, sizeof logical, &logical);
+    return logical;
+}
+
+// A font given to the control becomes its own, and the link is drawn and
+// measured in an underlined copy of it; the control's own procedure never
+// sees the font.
+TEST_F(HyperlinkMessages, UnderlinesANewFontAndMeasuresTheTextInIt)
+{
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(window_->control(), WM_GETFONT, 0, 0)), window_->font());
-    HFONT other = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
-    EXPECT_EQ(SendMessageA(window_->control(), WM_SETFONT, reinterpret_cast<WPARAM>(other), TRUE), 0);
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(window_->control(), WM_GETFONT, 0, 0)), other);
-    EXPECT_EQ(link_.normalFont(), other);
-    EXPECT_EQ(link_.linkFont(), linkFont);
+    RECT before = link_.linkRect();
+    widgets::ScopedFont bigger(CreateFontA(-26, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                           DEFAULT_PITCH, "Tahoma"));
+    ASSERT_TRUE(bigger);
+    EXPECT_EQ(SendMessageA(window_->control(), WM_SETFONT, reinterpret_cast<WPARAM>(bigger.get()), TRUE), 0);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(window_->control(), WM_GETFONT, 0, 0)), bigger.get());
+    EXPECT_EQ(link_.normalFont(), bigger.get());
+    ASSERT_NE(link_.linkFont(), nullptr);
+    LOGFONTA underlined = logicalFont(link_.linkFont());
+    EXPECT_TRUE(underlined.lfUnderline);
+    EXPECT_EQ(underlined.lfHeight, -26);
+    EXPECT_STREQ(underlined.lfFaceName, "Tahoma");
+    if (gdi::measuresText()) {
+        EXPECT_GT(link_.linkRect().bottom, before.bottom);
+        EXPECT_GT(link_.linkRect().right, before.right);
+    }
+
+    // No font: the system's, underlined.
+    SendMessageA(window_->control(), WM_SETFONT, 0, FALSE);
+    EXPECT_EQ(SendMessageA(window_->control(), WM_GETFONT, 0, 0), 0);
+    underlined = logicalFont(link_.linkFont());
+    LOGFONTA system = logicalFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    EXPECT_TRUE(underlined.lfUnderline);
+    EXPECT_EQ(underlined.lfHeight, system.lfHeight);
+    EXPECT_STREQ(underlined.lfFaceName, system.lfFaceName);
     EXPECT_FALSE(spy::receivedMessage(WM_SETFONT));
     EXPECT_FALSE(spy::receivedMessage(WM_GETFONT));
 }
@@ -379,19 +411,78 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolTipRelay,
                                          RelayCase{"Character", WM_CHAR, false}),
                          [](const testing::TestParamInfo<RelayCase>& info) { return std::string(info.param.name); });
 
-TEST_F(HyperlinkMessages, GiveTheReplacedProcedureBackOnTheLastMessage)
+TEST_F(HyperlinkMessages, PassesTheLastMessagesOnAndLetsGoOfTheWindow)
 {
     HWND toolTip = link_.toolTip();
     ASSERT_TRUE(IsWindow(toolTip));
-    spy::procedureAtFinalMessage() = nullptr;
     window_->destroy();
 
     EXPECT_TRUE(spy::receivedMessage(WM_DESTROY));
     EXPECT_TRUE(spy::receivedMessage(WM_NCDESTROY));
-    EXPECT_EQ(spy::procedureAtFinalMessage(), spy::spyProcedure());
     EXPECT_FALSE(IsWindow(toolTip));
     EXPECT_EQ(link_.window(), nullptr);
     EXPECT_FALSE(link_.calcLinkRect());
+}
+
+// A subclass of another part of the program, layered over the control
+// the comctl32 way: it counts the messages it sees and passes them on.
+LRESULT CALLBACK countingSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR seen)
+{
+    if (message == WM_USER + 7 || message == WM_GETDLGCODE) {
+        ++*reinterpret_cast<int*>(seen);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+constexpr UINT_PTR kOtherSubclassId = 77;
+
+// The link shares the control with subclasses made before or after it: it
+// takes out only its own, so a later one keeps getting the messages.
+TEST(HyperlinkLifetime, ASubclassLayeredOverTheLinkOutlivesIt)
+{
+    AnchorColourValues colours;
+    spy::registerClass();
+    LinkWindow window(spy::kClassName, 0, "link");
+    int seen = 0;
+    {
+        HyperlinkControl link;
+        ASSERT_TRUE(link.attach(window.control()));
+        ASSERT_TRUE(SetWindowSubclass(window.control(), countingSubclass, kOtherSubclassId,
+                                      reinterpret_cast<DWORD_PTR>(&seen)));
+        // Both work while layered: the other sees the message, the link answers.
+        EXPECT_EQ(SendMessageA(window.control(), WM_GETDLGCODE, 0, 0), DLGC_WANTCHARS);
+        EXPECT_EQ(seen, 1);
+    }
+    spy::received().clear();
+    EXPECT_EQ(SendMessageA(window.control(), WM_USER + 7, 0, 0), spy::kAnswer);
+    EXPECT_EQ(seen, 2);
+    EXPECT_TRUE(spy::receivedMessage(WM_USER + 7));
+    // The link no longer answers; the control's own procedure does.
+    EXPECT_EQ(SendMessageA(window.control(), WM_GETDLGCODE, 0, 0), spy::kAnswer);
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(RemoveWindowSubclass(window.control(), countingSubclass, kOtherSubclassId));
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window.control(), GWLP_WNDPROC)), spy::spyProcedure());
+}
+
+// The same with the other subclass made first: taking out the link leaves
+// it in place.
+TEST(HyperlinkLifetime, ASubclassUnderTheLinkStaysInPlace)
+{
+    AnchorColourValues colours;
+    spy::registerClass();
+    LinkWindow window(spy::kClassName, 0, "link");
+    int seen = 0;
+    ASSERT_TRUE(SetWindowSubclass(window.control(), countingSubclass, kOtherSubclassId,
+                                  reinterpret_cast<DWORD_PTR>(&seen)));
+    {
+        HyperlinkControl link;
+        ASSERT_TRUE(link.attach(window.control()));
+        EXPECT_EQ(SendMessageA(window.control(), WM_GETDLGCODE, 0, 0), DLGC_WANTCHARS);
+    }
+    EXPECT_EQ(SendMessageA(window.control(), WM_USER + 7, 0, 0), spy::kAnswer);
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(RemoveWindowSubclass(window.control(), countingSubclass, kOtherSubclassId));
 }
 
 TEST(HyperlinkLifetime, AnObjectEndingFirstGivesTheProcedureBack)

@@ -156,8 +156,10 @@ TEST_F(LinkInDialog, SpaceOpensTheLinkWhileEnterPressesTheDefaultButton)
     EXPECT_EQ(state_.commands[0], IDOK);
 
     pressKey(dialog_, control, VK_SPACE, 0x39);
-    EXPECT_TRUE(link_.visited());
+    EXPECT_TRUE(link_.opening());
     EXPECT_TRUE(record_.waitForRecord());
+    ASSERT_TRUE(LinkWindow::pumpUntil([this] { return !link_.opening(); }));
+    EXPECT_TRUE(link_.visited());
     EXPECT_EQ(state_.commands.size(), 1u);
 }
 

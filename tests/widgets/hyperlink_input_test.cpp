@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "anchor_colour_values.h"
 #include "gdi_capabilities.h"
@@ -32,6 +33,12 @@ protected:
     }
 
     LPARAM offLink() const { return MAKELPARAM(window_.width() - 3, window_.height() - 3); }
+
+    // Handles messages until the outcome of the open is back.
+    bool waitForOutcome() const
+    {
+        return LinkWindow::pumpUntil([this] { return !link_.opening(); });
+    }
 
     void send(UINT message, WPARAM wParam, LPARAM lParam) const
     {
@@ -81,10 +88,12 @@ TEST_P(LinkClick, OpensOnlyWhenPressedAndReleasedOnTheText)
     send(WM_MOUSEMOVE, MK_LBUTTON, at(c.release));
     send(WM_LBUTTONUP, 0, at(c.release));
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(link_.visited(), c.opens);
+    EXPECT_EQ(link_.opening(), c.opens);
     if (c.opens) {
         EXPECT_TRUE(record_.waitForRecord());
     }
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(link_.visited(), c.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkClick,
@@ -113,10 +122,12 @@ TEST_P(LinkKey, EnterAndSpaceOpen)
     EXPECT_EQ(SendMessageA(window_.control(), WM_GETDLGCODE, 0, 0), DLGC_WANTCHARS);
     SetFocus(window_.control());
     EXPECT_EQ(SendMessageA(window_.control(), WM_CHAR, c.character, 1), 0);
-    EXPECT_EQ(link_.visited(), c.opens);
+    EXPECT_EQ(link_.opening(), c.opens);
     if (c.opens) {
         EXPECT_TRUE(record_.waitForRecord());
     }
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(link_.visited(), c.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkKey,
@@ -128,13 +139,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinkKey,
 TEST_F(LinkInput, AFailedOpenLeavesTheLinkUnvisitedAndUnpainted)
 {
     link_.setUrl(record_.missingProgram().c_str());
-    UpdateWindow(window_.control());
-    EXPECT_FALSE(link_.navigate());
+    ASSERT_TRUE(link_.navigate());
+    ASSERT_TRUE(waitForOutcome());
     EXPECT_FALSE(link_.visited());
-    EXPECT_FALSE(GetUpdateRect(window_.control(), nullptr, FALSE));
+    if (gdi::readsPixels()) {
+        std::vector<COLORREF> pixels = window_.onScreen();
+        EXPECT_TRUE(hasColour(pixels, kDefaultLink));
+        EXPECT_FALSE(hasColour(pixels, kDefaultVisited));
+    }
     // A click does no more.
     send(WM_LBUTTONDOWN, MK_LBUTTON, onLink());
     send(WM_LBUTTONUP, 0, onLink());
+    ASSERT_TRUE(waitForOutcome());
     EXPECT_FALSE(link_.visited());
 }
 

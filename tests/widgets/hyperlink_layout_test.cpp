@@ -8,6 +8,7 @@
 #include "anchor_colour_values.h"
 #include "gdi_capabilities.h"
 #include "link_window.h"
+#include "tool_tips.h"
 
 namespace {
 
@@ -97,6 +98,88 @@ INSTANTIATE_TEST_SUITE_P(
                     AlignmentCase{"CentredTooWide", SS_CENTER, 21, "Downloadable", centred},
                     AlignmentCase{"RightTooWide", SS_RIGHT, 20, "Downloadable", rightAligned}),
     [](const testing::TestParamInfo<AlignmentCase>& info) { return std::string(info.param.name); });
+
+// What moves or resizes a link's text after it was attached.
+struct TextChangeCase {
+    const char* name;
+    void (*change)(HyperlinkControl& link, HWND control);
+    // Only measured text changes its rectangle.
+    bool needsMeasuring;
+};
+
+void PrintTo(const TextChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+HFONT biggerFont()
+{
+    static HFONT font = CreateFontA(-26, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, "Tahoma");
+    return font;
+}
+
+class TextChange : public testing::TestWithParam<TextChangeCase> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().needsMeasuring && !gdi::measuresText()) {
+            GTEST_SKIP() << gdi::kMissingText;
+        }
+        ASSERT_TRUE(colours_.ready());
+    }
+
+    AnchorColourValues colours_;
+    HyperlinkControl link_;
+};
+
+// The tooltip shows the address while the mouse is over the text, so its
+// tool keeps the text's rectangle as the text moves.
+TEST_P(TextChange, TheToolFollowsTheText)
+{
+    LinkWindow window(SS_RIGHT, "Download Java", 300, 40);
+    ASSERT_TRUE(link_.attach(window.control()));
+    RECT before = link_.linkRect();
+    TOOLINFOA tool{};
+    std::string tip;
+    ASSERT_TRUE(toolAt(link_.toolTip(), 0, tool, tip));
+    ASSERT_TRUE(EqualRect(&tool.rect, &before));
+
+    GetParam().change(link_, window.control());
+    EXPECT_FALSE(EqualRect(&link_.linkRect(), &before));
+    ASSERT_TRUE(toolAt(link_.toolTip(), 0, tool, tip));
+    EXPECT_TRUE(EqualRect(&tool.rect, &link_.linkRect()));
+    EXPECT_EQ(toolCount(link_.toolTip()), 1);
+    // The label is the window's text, whichever way it came.
+    char text[64] = {};
+    GetWindowTextA(window.control(), text, sizeof text);
+    ASSERT_TRUE(link_.label());
+    EXPECT_EQ(*link_.label(), text);
+    EXPECT_EQ(tip, "Download Java");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextChange,
+    testing::Values(TextChangeCase{"Resized",
+                                   [](HyperlinkControl&, HWND control) {
+                                       SetWindowPos(control, nullptr, 0, 0, 360, 40, SWP_NOZORDER | SWP_NOMOVE);
+                                   },
+                                   false},
+                    TextChangeCase{"NewWindowText",
+                                   [](HyperlinkControl&, HWND control) {
+                                       SetWindowTextA(control, "Download a Java runtime");
+                                   },
+                                   true},
+                    TextChangeCase{"NewLabel",
+                                   [](HyperlinkControl& link, HWND) { link.setLabel("Download a Java runtime"); },
+                                   true},
+                    TextChangeCase{"NewFont",
+                                   [](HyperlinkControl&, HWND control) {
+                                       SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(biggerFont()),
+                                                    FALSE);
+                                   },
+                                   true}),
+    [](const testing::TestParamInfo<TextChangeCase>& info) { return std::string(info.param.name); });
 
 TEST(LinkLayout, WrapsLongTextOverLinesInTheControlWidth)
 {

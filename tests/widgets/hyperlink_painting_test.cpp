@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "anchor_colour_values.h"
@@ -44,12 +45,10 @@ TEST_F(LinkPainting, DrawsTheTextInTheLinkColourOnTheParentsBackground)
 TEST_F(LinkPainting, RepaintsInTheVisitedColourAfterAnOpen)
 {
     link_.setUrl(NavigationRecord::recorderPath().c_str());
-    UpdateWindow(window_.control());
     ASSERT_TRUE(link_.navigate());
-    EXPECT_TRUE(link_.visited());
-    EXPECT_TRUE(GetUpdateRect(window_.control(), nullptr, FALSE));
     EXPECT_TRUE(record_.waitForRecord());
-    UpdateWindow(window_.control());
+    ASSERT_TRUE(LinkWindow::pumpUntil([this] { return !link_.opening(); }));
+    EXPECT_TRUE(link_.visited());
 
     std::vector<COLORREF> pixels = window_.onScreen();
     EXPECT_TRUE(hasColour(pixels, kDefaultVisited));
@@ -96,6 +95,35 @@ TEST_F(LinkPainting, FramesTheTextWhileItHasTheFocus)
         }
     }
     EXPECT_GT(changed, 0);
+}
+
+// The lowest row and the rightmost column that hold `colour`; -1 when none.
+POINT farthestWith(const std::vector<COLORREF>& pixels, int width, COLORREF colour)
+{
+    POINT farthest{-1, -1};
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] == colour) {
+            farthest.x = std::max<LONG>(farthest.x, static_cast<LONG>(i % width));
+            farthest.y = std::max<LONG>(farthest.y, static_cast<LONG>(i / width));
+        }
+    }
+    return farthest;
+}
+
+TEST_F(LinkPainting, RedrawsTheTextInANewFontAtOnce)
+{
+    POINT before = farthestWith(window_.onScreen(), window_.width(), kDefaultLink);
+    ASSERT_GE(before.y, 0);
+    widgets::ScopedFont bigger(CreateFontA(-26, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                           DEFAULT_PITCH, "Tahoma"));
+    ASSERT_TRUE(bigger);
+    SendMessageA(window_.control(), WM_SETFONT, reinterpret_cast<WPARAM>(bigger.get()), TRUE);
+
+    // Taller and wider, underline included, without waiting for the loop.
+    POINT after = farthestWith(window_.onScreen(), window_.width(), kDefaultLink);
+    EXPECT_GT(after.y, before.y + 8);
+    EXPECT_GT(after.x, before.x + 20);
 }
 
 TEST(LinkColours, PaintsTheUsersLinkColour)

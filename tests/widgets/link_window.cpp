@@ -129,6 +129,18 @@ void LinkWindow::pump()
     }
 }
 
+bool LinkWindow::pumpUntil(const std::function<bool()>& done)
+{
+    for (int waited = 0; waited < 30000; waited += 10) {
+        pump();
+        if (done()) {
+            return true;
+        }
+        Sleep(10);
+    }
+    return false;
+}
+
 int LinkWindow::width() const
 {
     RECT client{};

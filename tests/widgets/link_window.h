@@ -3,6 +3,7 @@
 // and pumps its messages on demand.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     void show();
     // Handles every message waiting for this thread.
     static void pump();
+    // Handles this thread's messages until `done` holds; false when it does
+    // not within half a minute.
+    static bool pumpUntil(const std::function<bool()>& done);
     // Destroys the window now (the object's end does nothing more).
     void destroy();
 

@@ -27,12 +27,5 @@ bool NavigationRecord::recorded() const
 
 bool NavigationRecord::waitForRecord() const
 {
-    for (int waited = 0; waited < 30000; waited += 50) {
-        LinkWindow::pump();
-        if (recorded()) {
-            return true;
-        }
-        Sleep(50);
-    }
-    return false;
+    return LinkWindow::pumpUntil([this] { return recorded(); });
 }

@@ -34,9 +34,6 @@ bool needsDefaultAnswer(UINT message)
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     received().push_back(message);
-    if (message == WM_NCDESTROY) {
-        procedureAtFinalMessage() = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
-    }
     if (needsDefaultAnswer(message)) {
         return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -70,12 +67,6 @@ bool receivedMessage(UINT message)
 {
     const std::vector<UINT>& messages = received();
     return std::find(messages.begin(), messages.end(), message) != messages.end();
-}
-
-WNDPROC& procedureAtFinalMessage()
-{
-    static WNDPROC procedure = nullptr;
-    return procedure;
 }
 
 WNDPROC spyProcedure()

@@ -1,6 +1,6 @@
 // A window class of the test's own that records every message it gets, so
-// that a test can tell which messages a replacement procedure passed on to
-// the one it replaced.
+// that a test can tell which messages a subclass passed on to the control's
+// own procedure.
 #pragma once
 
 #include <vector>
@@ -23,8 +23,5 @@ bool receivedMessage(UINT message);
 
 // The spy's own procedure.
 WNDPROC spyProcedure();
-
-// The window procedure the spy's window had while it handled WM_NCDESTROY.
-WNDPROC& procedureAtFinalMessage();
 
 }  // namespace spy

@@ -11,6 +11,7 @@ add_executable(tarn_hyperlink_tests
   widgets/hyperlink_dialog_test.cpp
   widgets/hyperlink_input_test.cpp
   widgets/hyperlink_layout_test.cpp
+  widgets/hyperlink_opening_test.cpp
   widgets/hyperlink_painting_test.cpp
   widgets/link_alignment_test.cpp
   widgets/link_colours_test.cpp

@@ -274,7 +274,10 @@ class SlowStop(unittest.TestCase):
                 seen.append(status)
             return status["check_point"] >= point
 
-        wait_for(lambda: check_point_reached(3), "check point 3; seen %r" % seen)
+        try:
+            wait_for(lambda: check_point_reached(3), "check point 3")
+        except AssertionError as timeout:
+            raise AssertionError("%s; the statuses seen: %r" % (timeout, seen)) from None
         for status in seen:
             self.assertEqual(status, dict(STOP_PENDING_STATUS, check_point=status["check_point"]), seen)
         points = [status["check_point"] for status in seen]

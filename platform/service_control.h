@@ -23,6 +23,9 @@ constexpr std::uint32_t kServiceAcceptShutdown = 4;
 constexpr std::uint32_t kServiceControlStop = 1;
 constexpr std::uint32_t kServiceControlInterrogate = 4;
 constexpr std::uint32_t kServiceControlShutdown = 5;
+// The Win32 exit code of a service that failed and tells how in its own,
+// service-specific exit code (ERROR_SERVICE_SPECIFIC_ERROR).
+constexpr std::uint32_t kServiceSpecificError = 1066;
 
 // A status report: the system's seven fields, in its order.
 struct ServiceStatus {

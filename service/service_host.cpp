@@ -11,6 +11,10 @@ ServiceHost* currentServiceHost = nullptr;
 namespace {
 
 constexpr std::uint32_t kStopWaitHint = 3000;
+// A manager that sees no new check point within the wait hint may take the
+// stop for hung.
+constexpr std::uint32_t kStopProgressInterval = 1000;
+static_assert(kStopProgressInterval < kStopWaitHint);
 
 bool isStopRequest(std::uint32_t control)
 {
@@ -59,6 +63,7 @@ bool resolveServiceName(LauncherContext& context, ServiceHost& host)
 
 int runServiceDispatcher(ServiceHost& host)
 {
+    host.runExitCode = 0;
     // Its result does not matter: a process that the manager did not start
     // ends here, having run nothing.
     static_cast<void>(platform::runServiceDispatcher(host.serviceName, serviceMain));
@@ -69,7 +74,12 @@ int runServiceDispatcher(ServiceHost& host)
         static_cast<void>(platform::waitForThread(thread, unused));
     }
     host.stopThreads.clear();
-    return 0;
+    if (host.stopProgressThread) {
+        std::uint32_t unused = 0;
+        static_cast<void>(platform::waitForThread(host.stopProgressThread, unused));
+        host.stopProgressThread.reset();
+    }
+    return host.runExitCode;
 }
 
 void serviceMain(std::uint32_t argumentCount, char** arguments)
@@ -80,6 +90,7 @@ void serviceMain(std::uint32_t argumentCount, char** arguments)
     // request waits for it, since before then there may be no VM to call.
     // Made before any request can come.
     context.startedEvent = platform::createEvent(std::string());
+    host.serviceStopped = platform::createEvent(std::string());
     host.statusHandle = platform::registerServiceControlHandler(host.serviceName, serviceControlHandler);
     if (host.statusHandle == 0) {
         return;
@@ -97,13 +108,27 @@ void serviceMain(std::uint32_t argumentCount, char** arguments)
     for (std::uint32_t index = 0; index < argumentCount; ++index) {
         context.arguments.emplace_back(arguments[index]);
     }
-    host.launch(context);
+    int runExitCode = host.launch(context);
     if (context.startedEvent) {
         platform::signalEvent(context.startedEvent);
     }
-    platform::LockGuard guard(host.statusLock);
-    host.status.currentState = platform::kServiceStopped;
-    platform::reportServiceStatus(host.statusHandle, host.status);
+    {
+        platform::LockGuard guard(host.statusLock);
+        host.runExitCode = runExitCode;
+        host.status.currentState = platform::kServiceStopped;
+        // Nothing is pending any more, so no check point applies.
+        host.status.checkPoint = 0;
+        if (runExitCode != 0) {
+            // A failure the manager can act on (its recovery actions); the
+            // launcher's own exit code tells which.
+            host.status.win32ExitCode = platform::kServiceSpecificError;
+            host.status.serviceSpecificExitCode = static_cast<std::uint32_t>(runExitCode);
+        }
+        platform::reportServiceStatus(host.statusHandle, host.status);
+    }
+    if (host.serviceStopped) {
+        platform::signalEvent(host.serviceStopped);
+    }
 }
 
 void serviceControlHandler(std::uint32_t control)
@@ -115,9 +140,13 @@ void serviceControlHandler(std::uint32_t control)
         platform::reportServiceStatus(host.statusHandle, host.status);
         return;
     }
+    // A request while the stop is already pending is answered with the
+    // progress made so far: the check point never steps back.
+    if (host.status.currentState != platform::kServiceStopPending) {
+        host.status.checkPoint = 0;
+    }
     host.status.win32ExitCode = 0;
     host.status.currentState = platform::kServiceStopPending;
-    host.status.checkPoint = 0;
     host.status.waitHint = kStopWaitHint;
     if (!platform::reportServiceStatus(host.statusHandle, host.status)) {
         return;
@@ -126,6 +155,24 @@ void serviceControlHandler(std::uint32_t control)
     if (thread) {
         host.stopThreads.push_back(std::move(thread));
     }
+    // Without the event nothing would end the reports.
+    if (!host.stopProgressThread && host.serviceStopped) {
+        host.stopProgressThread = platform::startThread(reportStopProgress, nullptr, 0);
+    }
+}
+
+std::uint32_t reportStopProgress(void*)
+{
+    ServiceHost& host = *currentServiceHost;
+    while (!platform::waitForEvent(host.serviceStopped, kStopProgressInterval)) {
+        platform::LockGuard guard(host.statusLock);
+        if (host.status.currentState != platform::kServiceStopPending) {
+            break;
+        }
+        ++host.status.checkPoint;
+        platform::reportServiceStatus(host.statusHandle, host.status);
+    }
+    return 0;
 }
 
 std::uint32_t javaStopThread(void*)

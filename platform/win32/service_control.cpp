@@ -13,6 +13,7 @@ static_assert(kServiceAcceptShutdown == SERVICE_ACCEPT_SHUTDOWN);
 static_assert(kServiceControlStop == SERVICE_CONTROL_STOP);
 static_assert(kServiceControlInterrogate == SERVICE_CONTROL_INTERROGATE);
 static_assert(kServiceControlShutdown == SERVICE_CONTROL_SHUTDOWN);
+static_assert(kServiceSpecificError == ERROR_SERVICE_SPECIFIC_ERROR);
 
 namespace {
 

@@ -174,10 +174,49 @@ class RequestsBeforeMain(unittest.TestCase):
         os.remove(service.file("log.hold"))
         # The request was meant for the service: it does not kill the
         # launcher, which ends as a failed service run does.
-        self.assertEqual(process.wait(TIMEOUT), 0, service.errors())
+        self.assertEqual(process.wait(TIMEOUT), 255, service.errors())
         self.assertEqual(service.lines(), [])
         record = service.lines("record")
         self.assertFalse([line for line in record if line.split(" ")[0] in ("attach", "main", "class")], record)
+
+
+def unloadable_runtime(folder):
+    """Replaces the runtime beside the launcher with one whose VM library
+    is not a library."""
+    jre = os.path.join(folder, "jre")
+    if os.path.islink(jre):
+        os.remove(jre)
+    else:
+        shutil.rmtree(jre)
+    os.makedirs(os.path.join(jre, "lib", "server"))
+    with open(os.path.join(jre, "lib", "server", "libjvm.so"), "w") as f:
+        f.write("not a library\n")
+    open(os.path.join(jre, "lib", "libjava.so"), "wb").close()
+
+
+# A service whose launch fails once it runs: the program, the VM
+# parameters, and what is done to the folder first.
+FAILED_LAUNCHES = [
+    ("a VM library that cannot be loaded", "ServiceWaitsForStop", "", unloadable_runtime),
+    # The stand-in is told to fail; a real VM refuses an option it does not know.
+    ("a VM that cannot be created", "ServiceWaitsForStop",
+     "-Dtarn.standin.createResult=-1" if STAND_IN_VM else "-XX:+TarnNoSuchOption", None),
+    ("a main class that is not there", "NoSuchService", "", None),
+]
+
+
+class FailedLaunch(unittest.TestCase):
+
+    def test_a_launch_that_fails_in_service_mode_ends_with_255_for_the_supervisor(self):
+        # systemd's Restart=on-failure goes by the exit status.
+        for case, program, parameters, prepare in FAILED_LAUNCHES:
+            with self.subTest(case=case):
+                service = Service(self, program, parameters)
+                if prepare:
+                    prepare(service.path)
+                process = service.start()
+                self.assertEqual(process.wait(TIMEOUT), 255, service.errors())
+                self.assertEqual(service.lines(), [])
 
 
 class Configuration(unittest.TestCase):

@@ -2,6 +2,8 @@
 
 #include "base/launcher_context.h"
 #include "launch/launch_sequence.h"
+#include "platform/lock.h"
+#include "platform/thread.h"
 
 ServiceScript serviceScript;
 ServiceRecord serviceRecord;
@@ -27,6 +29,33 @@ jni::JavaVM* refusingVm()
 }
 
 platform::ServiceControlFunction registeredHandler = nullptr;
+
+// The reports come from the service's thread, the control handler's and
+// the host's own; the run reads them while they come.
+platform::Lock reportsLock;
+
+// Long enough for any machine to give the host its turn; a run that waits
+// this long ends all the same, and the reports show what was missing.
+constexpr int kCheckPointPolls = 3000;
+constexpr std::uint32_t kPollMilliseconds = 10;
+
+bool checkPointReported(std::uint32_t checkPoint)
+{
+    platform::LockGuard guard(reportsLock);
+    for (const platform::ServiceStatus& report : serviceRecord.reports) {
+        if (report.currentState == platform::kServiceStopPending && report.checkPoint >= checkPoint) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void waitForCheckPoint(std::uint32_t checkPoint)
+{
+    for (int poll = 0; poll < kCheckPointPolls && !checkPointReported(checkPoint); ++poll) {
+        platform::sleepFor(kPollMilliseconds);
+    }
+}
 
 void sendControls(const std::vector<std::uint32_t>& controls)
 {
@@ -65,6 +94,7 @@ ServiceStatusHandle registerServiceControlHandler(const std::string&, ServiceCon
 
 bool reportServiceStatus(ServiceStatusHandle handle, const ServiceStatus& status)
 {
+    platform::LockGuard guard(reportsLock);
     std::size_t index = serviceRecord.reports.size();
     serviceRecord.reports.push_back(status);
     bool succeeds = index >= serviceScript.reportResults.size() || serviceScript.reportResults[index];
@@ -83,8 +113,12 @@ int scriptedJavaRun(LauncherContext& context)
     serviceRecord.ranJava = true;
     serviceRecord.argumentsOfTheRun = context.arguments;
     sendControls(serviceScript.controlsDuringRun);
+    if (serviceScript.checkPointBeforeTheEnd > 0) {
+        waitForCheckPoint(serviceScript.checkPointBeforeTheEnd);
+        sendControls(serviceScript.controlsAfterCheckPoint);
+    }
     if (serviceScript.createsVm) {
         context.javaVM = refusingVm();
     }
-    return 0;
+    return serviceScript.runExitCode;
 }

@@ -22,10 +22,19 @@ struct ServiceScript {
     std::vector<std::uint32_t> controlsAfterStop;
     // Whether the run makes a VM (one that refuses every thread).
     bool createsVm = true;
+    // A slow stop: the run ends only once a stop-pending report has carried
+    // this check point (0: at once).
+    std::uint32_t checkPointBeforeTheEnd = 0;
+    // Sent once that check point has been reported.
+    std::vector<std::uint32_t> controlsAfterCheckPoint;
+    // What the run gives back: 0 as when main returned, -1 as when the launch failed.
+    int runExitCode = 0;
 };
 
 struct ServiceRecord {
-    std::vector<platform::ServiceStatus> reports;  // each attempted report
+    // Each attempted report. Reports come from several threads; read them
+    // here only once the dispatcher has returned.
+    std::vector<platform::ServiceStatus> reports;
     bool ranJava = false;
     std::vector<std::string> argumentsOfTheRun;
 };

@@ -2,6 +2,7 @@
 // against a service manager played in process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,22 @@ const ServiceStatus kStopPending = status(3, 3000);
 const ServiceStatus kStoppedAfterRunning = status(1);
 const ServiceStatus kStoppedAfterStopRequest = status(1, 3000);
 
+// A failed launch (its exit code -1) stops with ERROR_SERVICE_SPECIFIC_ERROR
+// and the launch's code, which the manager's recovery actions go by.
+ServiceStatus failed(ServiceStatus stopped)
+{
+    stopped.win32ExitCode = 1066;
+    stopped.serviceSpecificExitCode = 0xFFFFFFFF;
+    return stopped;
+}
+
 struct ServiceCase {
     const char* name;
     ServiceScript script;
     std::vector<ServiceStatus> reports;
     bool runsJava;
     int stopThreadsReachingJava;
+    int exitCode = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const ServiceCase& serviceCase)
@@ -74,34 +85,48 @@ ServiceScript script(std::vector<std::uint32_t> controlsDuringRun, std::vector<b
     return result;
 }
 
+ServiceScript failing(ServiceScript script)
+{
+    script.runExitCode = -1;
+    return script;
+}
+
+// Runs the script through a service host as the launcher does; the
+// dispatcher's result.
+int dispatchTheScript(const ServiceScript& script)
+{
+    serviceScript = script;
+    serviceRecord = ServiceRecord{};
+    attachAttempts = 0;
+    LauncherContext context = locatedContext();
+    context.arguments = {"a"};
+    int exitCode = 1;
+    {
+        ServiceHost host(scriptedJavaRun);
+        EXPECT_TRUE(resolveServiceName(context, host));
+        exitCode = runServiceDispatcher(host);
+        EXPECT_TRUE(host.stopThreads.empty()) << "the dispatcher's return waits for the threads it started";
+    }
+    context.javaVM = nullptr;  // nothing to destroy
+    tearDownContext(context);
+    return exitCode;
+}
+
 class ServiceHostCases : public testing::TestWithParam<ServiceCase> {};
 
 TEST_P(ServiceHostCases, ReportsItsStatusAndAnswersRequests)
 {
     const ServiceCase& serviceCase = GetParam();
-    serviceScript = serviceCase.script;
-    serviceRecord = ServiceRecord{};
-    attachAttempts = 0;
-    LauncherContext context = locatedContext();
-    context.arguments = {"a"};
-    int exitCode = -1;
-    {
-        ServiceHost host(scriptedJavaRun);
-        ASSERT_TRUE(resolveServiceName(context, host));
-        exitCode = runServiceDispatcher(host);
-        EXPECT_TRUE(host.stopThreads.empty()) << "the dispatcher's return waits for the stop threads";
-    }
+    int exitCode = dispatchTheScript(serviceCase.script);
     // Every stop thread has ended by now.
     EXPECT_EQ(attachAttempts, serviceCase.stopThreadsReachingJava);
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(exitCode, serviceCase.exitCode);
     EXPECT_EQ(serviceRecord.reports, serviceCase.reports);
     EXPECT_EQ(serviceRecord.ranJava, serviceCase.runsJava);
     if (serviceCase.runsJava) {
         // The launcher's own arguments, then the service's.
         EXPECT_EQ(serviceRecord.argumentsOfTheRun, (std::vector<std::string>{"a", "TheService"}));
     }
-    context.javaVM = nullptr;  // nothing to destroy
-    tearDownContext(context);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,8 +148,50 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceCase{"aStoppedServiceStaysStopped", script({}, {}, true, {1, 5}),
                     {kRunning, kStoppedAfterRunning, kStoppedAfterRunning, kStoppedAfterRunning}, true, 0},
         ServiceCase{"aRunWithoutAVmEndsItsStopThreadsWithoutJava", script({1}, {}, true, {}, false),
-                    {kRunning, kStopPending, kStoppedAfterStopRequest}, true, 0}),
+                    {kRunning, kStopPending, kStoppedAfterStopRequest}, true, 0},
+        // The launch failed (no VM library, no VM, no main class): the
+        // dispatcher hands its exit code on.
+        ServiceCase{"aFailedRunStopsWithItsExitCode", failing(script({}, {}, true, {}, false)),
+                    {kRunning, failed(kStoppedAfterRunning)}, true, 0, -1},
+        ServiceCase{"aFailedRunAfterAStopRequestStopsWithItsExitCode", failing(script({1}, {}, true, {}, false)),
+                    {kRunning, kStopPending, failed(kStoppedAfterStopRequest)}, true, 0, -1}),
     [](const testing::TestParamInfo<ServiceCase>& info) { return std::string(info.param.name); });
+
+// While stop() and the end of main take their time, the host tells the
+// manager that the stop is progressing: the same pending status again with
+// the check point one higher each time, well within the wait hint, until the
+// service has stopped. A second request meanwhile does not set it back.
+TEST(SlowStop, AdvancesTheCheckPointUntilTheServiceHasStopped)
+{
+    ServiceScript slowStop = script({1});
+    slowStop.checkPointBeforeTheEnd = 2;
+    slowStop.controlsAfterCheckPoint = {1};
+    EXPECT_EQ(dispatchTheScript(slowStop), 0);
+    EXPECT_EQ(attachAttempts, 2);
+
+    const std::vector<ServiceStatus>& reports = serviceRecord.reports;
+    ASSERT_GE(reports.size(), 5u) << testing::PrintToString(reports);
+    EXPECT_EQ(reports.front(), kRunning);
+    EXPECT_EQ(reports[1], kStopPending);
+    // The check point is not valid once nothing is pending.
+    EXPECT_EQ(reports.back(), kStoppedAfterStopRequest);
+    std::uint32_t highest = 0;
+    for (std::size_t index = 2; index + 1 < reports.size(); ++index) {
+        ServiceStatus pending = kStopPending;
+        pending.checkPoint = reports[index].checkPoint;
+        EXPECT_EQ(reports[index], pending) << "report " << index;
+        // Each progress report is one step on; a repeated request reports the step it is at.
+        EXPECT_TRUE(pending.checkPoint == highest || pending.checkPoint == highest + 1)
+            << "report " << index << ": " << testing::PrintToString(reports);
+        highest = std::max(highest, pending.checkPoint);
+    }
+    EXPECT_GE(highest, 2u);
+    std::size_t repeated = 0;
+    for (std::size_t index = 2; index + 1 < reports.size(); ++index) {
+        repeated += reports[index].checkPoint == reports[index - 1].checkPoint ? 1 : 0;
+    }
+    EXPECT_EQ(repeated, 1u) << "the second request's answer: " << testing::PrintToString(reports);
+}
 
 TEST(ServiceName, IsTheLaunchersFileName)
 {

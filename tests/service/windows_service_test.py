@@ -46,6 +46,10 @@ STATE_MILLISECONDS = 30000
 STAYS_PENDING_MILLISECONDS = 1000
 
 STOPPED, STOP_PENDING, RUNNING = 1, 3, 4
+# ERROR_SERVICE_SPECIFIC_ERROR: the launch failed, and the service's own
+# exit code says how: the launcher's failure code -1 as the manager keeps it.
+SERVICE_SPECIFIC_ERROR = 1066
+LAUNCH_FAILED = 0xFFFFFFFF
 CONTROL_STOP, CONTROL_INTERROGATE, CONTROL_USER_DEFINED = 1, 4, 128
 RUNNING_STATUS = {"type": 0x10, "state": RUNNING, "controls": 5, "win32_exit_code": 0, "service_exit_code": 0,
                   "check_point": 0, "wait_hint": 0}
@@ -225,7 +229,8 @@ class StartedByTheControlManager(unittest.TestCase):
                  "the missing stop() in service.err")
         reached, status = service.wait(STOPPED, STAYS_PENDING_MILLISECONDS)
         self.assertFalse(reached, "the service stopped while main still ran")
-        self.assertEqual(status, STOP_PENDING_STATUS)
+        # Its check point may have moved on meanwhile (SlowStop).
+        self.assertEqual(status, dict(STOP_PENDING_STATUS, check_point=status["check_point"]))
 
         product.touch("service.log.end")
         self.assertEqual(exit_codes(service.wait_stopped()), (0, 0))
@@ -245,6 +250,94 @@ class StartedByTheControlManager(unittest.TestCase):
             product.touch("service.log.end")
             product.wait_for_text("service.log", "worker ends")
             self.assertEqual(product.log_lines(), lines + ["worker ends"])
+
+
+class SlowStop(unittest.TestCase):
+
+    def test_the_check_point_rises_while_stop_takes_its_time(self):
+        product = Product(self, "ServiceWaitsForStop")
+        # stop() is called, and then holds main back while this file exists.
+        product.touch("service.log.slow-stop")
+        service = Service(self, product)
+        service.start()
+        product.wait_for_text("service.log", "main 2 [a|%s]" % service.name)
+        self.assertEqual(service.control(CONTROL_STOP), (0, STOP_PENDING_STATUS))
+        product.wait_for_text("service.log", "stop from another thread")
+
+        # The same pending status, its check point one step on each time,
+        # reported well within the wait hint of 3 s.
+        seen = []
+
+        def check_point_reached(point):
+            status = service.query()
+            if not seen or seen[-1] != status:
+                seen.append(status)
+            return status["check_point"] >= point
+
+        try:
+            wait_for(lambda: check_point_reached(3), "check point 3")
+        except AssertionError as timeout:
+            raise AssertionError("%s; the statuses seen: %r" % (timeout, seen)) from None
+        for status in seen:
+            self.assertEqual(status, dict(STOP_PENDING_STATUS, check_point=status["check_point"]), seen)
+        points = [status["check_point"] for status in seen]
+        self.assertEqual(points, sorted(points), seen)
+        # Wine's sc shows it too.
+        queried = parse_sc_status(run("sc", "query", service.name, text=True).stdout)
+        self.assertEqual((queried["STATE"], queried["WAIT_HINT"]), (STOP_PENDING, 3000), queried)
+        self.assertGreaterEqual(queried["CHECKPOINT"], 3, queried)
+
+        os.remove(product.file("service.log.slow-stop"))
+        status = service.wait_stopped()
+        # Nothing is pending any more: the check point is 0 again.
+        self.assertEqual((status["check_point"], *exit_codes(status)), (0, 0, 0))
+        self.assertEqual(product.log_lines(),
+                         ["main 2 [a|%s]" % service.name, "stop from another thread", "main returns"])
+
+
+def unloadable_runtime(product):
+    """Replaces the runtime beside the launcher with one whose VM library
+    is not a library."""
+    jre = product.file("jre")
+    if os.path.islink(jre):
+        os.remove(jre)
+    else:
+        shutil.rmtree(jre)
+    os.makedirs(os.path.join(jre, "bin", "server"))
+    with open(os.path.join(jre, "bin", "server", "jvm.dll"), "w") as f:
+        f.write("not a library\n")
+    open(os.path.join(jre, "bin", "java.dll"), "wb").close()
+
+
+# A service whose launch fails once it runs: the program, the VM
+# parameters, and what is done to the folder first.
+FAILED_LAUNCHES = [
+    ("a VM library that cannot be loaded", "ServiceWaitsForStop", [], unloadable_runtime),
+    # The stand-in is told to fail; a real VM refuses an option it does not know.
+    ("a VM that cannot be created", "ServiceWaitsForStop",
+     ["-Dtarn.standin.createResult=-1" if STAND_IN_VM else "-XX:+TarnNoSuchOption"], None),
+    ("a main class that is not there", "NoSuchService", [], None),
+]
+
+
+class FailedLaunch(unittest.TestCase):
+
+    def test_the_service_stops_with_the_launchers_exit_code_so_that_recovery_can_act(self):
+        for case, program, parameters, prepare in FAILED_LAUNCHES:
+            with self.subTest(case=case):
+                product = Product(self, program, vm_parameters=parameters)
+                if prepare:
+                    prepare(product)
+                service = Service(self, product)
+                service.start()
+                status = service.wait_stopped()
+                self.assertEqual(exit_codes(status), (SERVICE_SPECIFIC_ERROR, LAUNCH_FAILED), status)
+                # What an administrator sees: "WIN32_EXIT_CODE : 1066 (0x42a)",
+                # "SERVICE_EXIT_CODE : 4294967295 (0xffffffff)".
+                queried = parse_sc_status(run("sc", "query", service.name, text=True).stdout)
+                self.assertEqual((queried["WIN32_EXIT_CODE"], queried["SERVICE_EXIT_CODE"]),
+                                 (SERVICE_SPECIFIC_ERROR, LAUNCH_FAILED), queried)
+                self.assertEqual(product.log_lines(), [])
 
 
 class StopBeforeMain(unittest.TestCase):
@@ -275,7 +368,8 @@ class StopBeforeMain(unittest.TestCase):
                 self.assertEqual(service.control(CONTROL_STOP), (0, STOP_PENDING_STATUS))
                 os.remove(product.file("service.log.hold"))
 
-                self.assertEqual(exit_codes(service.wait_stopped()), (0, 0))
+                expected_codes = (SERVICE_SPECIFIC_ERROR, LAUNCH_FAILED) if creation_fails else (0, 0)
+                self.assertEqual(exit_codes(service.wait_stopped()), expected_codes)
                 lines = product.log_lines()
                 if creation_fails:
                     self.assertEqual(lines, [])

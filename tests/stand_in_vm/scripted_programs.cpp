@@ -239,6 +239,10 @@ jni::jvalue serviceWaitsForStopMain(jni::jobject, const Arguments& arguments)
 jni::jvalue serviceStop(jni::jobject, const Arguments&)
 {
     logServiceLine(threadName() == "main" ? "stop from the main thread" : "stop from another thread");
+    // A slow stop: main is let go only once the test removes the file.
+    while (fileExists((serviceLogPath() + ".slow-stop").c_str())) {
+        pauseMilliseconds(10);
+    }
     stopCalled = true;
     return nothing();
 }

@@ -98,7 +98,8 @@
 //   standin/ServiceWaitsForStop  main returns once stop() has been called;
 //                        static void stop() appends "stop from another
 //                        thread" ("stop from the main thread" on the thread
-//                        that created the VM)
+//                        that created the VM), then waits while
+//                        "<log>.slow-stop" exists before it lets main return
 //   standin/ServiceWithoutStop  no stop(); main returns once "<log>.end"
 //                        exists
 //   standin/ServiceReturnsAtOnce  main returns at once

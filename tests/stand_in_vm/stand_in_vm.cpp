@@ -43,6 +43,7 @@
 //   main <class>             a scripted main was entered, with
 //   arguments <count>          the length of its String[] ("null" for none)
 //   argument <text>            and each element in order, in UTF-8
+//   stackUsed <MiB>          standin/UsesStack took that much stack
 //   printStackTrace <class>  a Throwable's printStackTrace(PrintStream)
 //   exit <status>            System.exit, or a program calling it
 //   attach, attachDaemon     AttachCurrentThread(AsDaemon)
@@ -82,6 +83,9 @@
 //   standin/Exits        calls System.exit with its first argument as a
 //                        number (0 when it has none): the process ends
 //   standin/DetachFails  returns, and the thread's detach then fails
+//   standin/UsesStack    takes as many MiB of its thread's stack as its
+//                        first argument says, in frames of 64 KiB, each
+//                        touched, then records "stackUsed <MiB>"
 // the single-instance programs, as the Java fixtures tarn.fixtures.*, whose
 // main writes the empty file "started" in the working folder and returns
 // once a file "stop" is there:

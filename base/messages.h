@@ -10,7 +10,7 @@ enum MessageId : unsigned {
 #undef TARN_MESSAGE
 };
 
-// The catalogue text of `id` in the calling thread's ANSI code page; empty
+// The catalogue text of `id` in the process's ANSI code page; empty
 // when the executable has no text for it.
 std::string loadMessage(unsigned id);
 

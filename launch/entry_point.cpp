@@ -11,8 +11,9 @@ int runLauncher()
     LauncherContext context;
     {
         ServiceHost serviceHost(runLaunch);
-        // Messages and every conversion on this thread then use the
-        // system's ANSI code page.
+        // This thread works in the system's default locale, for the calls
+        // that follow one; the text conversions keep to the process's ANSI
+        // code page on every thread whatever its locale.
         platform::useSystemDefaultLocale();
         if (prepareLaunch(context)) {
             if (context.isService) {

@@ -1,5 +1,6 @@
-// The calling thread's locale, which decides the ANSI code page of its
-// conversions.
+// The calling thread's locale: the one the system's locale-dependent calls
+// follow on it. The text conversions do not: they keep to the process's
+// ANSI code page on every thread.
 #pragma once
 
 namespace platform {

@@ -1,5 +1,6 @@
-// Conversions between UTF-16 and narrow strings in the calling thread's ANSI
-// code page, and the code page's double-byte rule.
+// Conversions between UTF-16 and narrow strings in the process's ANSI code
+// page (the system's, on every thread whatever its locale), and the code
+// page's double-byte rule.
 #pragma once
 
 #include <string>

@@ -21,8 +21,9 @@ using ThreadHandle = ScopedHandle<ThreadHandleTraits>;
 using ThreadBody = std::uint32_t (*)(void* parameter);
 
 // Starts `body(parameter)` on a new thread whose stack holds at least
-// `stackSize` bytes (0: the system's default). An empty handle when the
-// thread cannot be started.
+// `stackSize` bytes (0: the system's default), reserved and taken up only
+// as the thread uses it. An empty handle when the thread cannot be started,
+// with the reason as the last error.
 [[nodiscard]] ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSize);
 
 // Waits for the thread to end, at most `timeoutMilliseconds`, and gives the

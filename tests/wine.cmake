@@ -61,7 +61,9 @@ function(tarn_add_program_test name)
 endfunction()
 
 # add_test puts the emulator in front of an executable target by itself.
-add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1)
+# Wine commits a thread's whole stack where Windows reserves it: that test
+# runs on its own below, as the expected failure it is here.
+add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1 --gtest_filter=-ReservedThreadStack.*)
 tarn_wine_test_properties(unit_tests)
 tarn_test_shares(registry unit_tests)
 add_test(NAME sequence_tests COMMAND tarn_sequence_tests --gtest_brief=1)
@@ -73,6 +75,14 @@ tarn_wine_test_properties(packer_tests)
 add_test(NAME launcher_executable
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/inspect-executable.sh
   ${CMAKE_OBJDUMP} ${CMAKE_OBJCOPY} $<TARGET_FILE:tarn> ${TARN_PE_MACHINE})
+
+# A thread's stack reserved, not committed: Wine commits it whole whatever
+# CreateThread is told (VirtualQuery shows MEM_COMMIT all the way down), so
+# the test passes here only by failing with its own message.
+add_test(NAME reserved_thread_stack COMMAND tarn_unit_tests --gtest_filter=ReservedThreadStack.*)
+tarn_wine_test_properties(reserved_thread_stack)
+set_property(TEST reserved_thread_stack PROPERTY PASS_REGULAR_EXPRESSION
+  "the middle of a 64 MiB stack is committed")
 
 # Argument splitting under a double-byte ANSI code page: Wine takes the code
 # page from the locale, and Japanese gives 932. A skip here would mean the

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "base/launcher_context.h"
+#include "base/messages.h"
+#include "platform/last_error.h"
 #include "platform/service_control.h"
 #include "platform/thread.h"
 #include "vmhost/main_invocation.h"
@@ -22,7 +24,12 @@ int runVmThread(LauncherContext& context)
     const std::uint32_t stackSize = std::max(context.threadStackSize, kSmallestVmThreadStack);
     platform::ThreadHandle thread = platform::startThread(vmThreadMain, &context, stackSize);
     if (!thread) {
-        return static_cast<int>(vmThreadMain(&context));
+        // The launch ends here with the reason. Run on this thread instead,
+        // the Java program would get its small stack in place of the one
+        // asked for, and die of a StackOverflowError where java.exe works.
+        const std::uint32_t error = platform::lastErrorCode();
+        printError(formatMessage(msgWindowsException, formatMessage(msgVmThreadNotStarted, stackSize / 1024), error));
+        return 1;
     }
     std::uint32_t exitCode = 1;
     if (!platform::waitForThread(thread, exitCode)) {

@@ -12,7 +12,7 @@ constexpr std::uint32_t kSmallestVmThreadStack = 256 * 1024;
 // Runs the VM thread with a stack of `threadStackSize` bytes (the VM's
 // default when 0), at least kSmallestVmThreadStack, and waits for it: 0
 // when main was called and the thread detached, 1 otherwise. When no
-// thread can be started, the same work runs on the calling thread.
+// thread can be started it says so (message 202 with 231) and gives 1.
 int runVmThread(LauncherContext& context);
 
 // The VM thread's body: creates the VM, then runs main. 0 or 1 as above.

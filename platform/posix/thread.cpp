@@ -68,12 +68,17 @@ ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSi
     }
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    bool sized = stackSize == 0 || pthread_attr_setstacksize(&attributes, acceptedStackSize(stackSize)) == 0;
-    bool started = sized && pthread_create(&object->thread, &attributes, threadEntry, start) == 0;
+    int error = stackSize == 0 ? 0 : pthread_attr_setstacksize(&attributes, acceptedStackSize(stackSize));
+    if (error == 0) {
+        error = pthread_create(&object->thread, &attributes, threadEntry, start);
+    }
     pthread_attr_destroy(&attributes);
-    if (!started) {
+    if (error != 0) {
         delete object;
         delete start;
+        // pthreads gives its error back instead of setting errno, where
+        // callers read the last error.
+        errno = error;
         return ThreadHandle();
     }
     return ThreadHandle(object);

@@ -34,9 +34,14 @@ ThreadHandle startThread(ThreadBody body, void* parameter, std::uint32_t stackSi
     if (start == nullptr) {
         return ThreadHandle();
     }
-    HANDLE thread = CreateThread(nullptr, stackSize, threadEntry, start, 0, nullptr);
+    // The size is the stack's reservation: pages are committed as the
+    // thread reaches them. Committed whole, a large stack could fail the
+    // thread where only its address space is needed.
+    HANDLE thread = CreateThread(nullptr, stackSize, threadEntry, start, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (thread == nullptr) {
+        DWORD error = GetLastError();
         delete start;
+        SetLastError(error);
         return ThreadHandle();
     }
     return ThreadHandle(thread);

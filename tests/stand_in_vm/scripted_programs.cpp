@@ -83,6 +83,37 @@ jni::jvalue exitsMain(jni::jobject, const Arguments& arguments)
     endProcess(status);
 }
 
+// Frames of 64 KiB, each written at both ends: every page of the stack they
+// take is touched, from the top down, as a guard page that grows the stack
+// needs.
+constexpr int kStackFrameBytes = 64 * 1024;
+
+int takeStackFrames(int frames)
+{
+    volatile char frame[kStackFrameBytes];
+    frame[kStackFrameBytes - 1] = static_cast<char>(frames);
+    frame[0] = static_cast<char>(frames);
+    if (frames <= 1) {
+        return frame[0];
+    }
+    return takeStackFrames(frames - 1) + frame[kStackFrameBytes - 1] - frame[0];
+}
+
+jni::jvalue usesStackMain(jni::jobject, const Arguments& arguments)
+{
+    recordMain("standin/UsesStack", arguments[0].l);
+    jni::jobject list = arguments[0].l;
+    int mebibytes = 0;
+    if (list != nullptr && !list->elements.empty() && list->elements[0] != nullptr) {
+        mebibytes = std::atoi(list->elements[0]->bytes.c_str());
+    }
+    // Kept in a volatile, so that the frames are not optimised away.
+    volatile int lastFrame = takeStackFrames(mebibytes * (1024 * 1024 / kStackFrameBytes));
+    static_cast<void>(lastFrame);
+    record("stackUsed", std::to_string(mebibytes));
+    return nothing();
+}
+
 jni::jvalue detachFailsMain(jni::jobject, const Arguments& arguments)
 {
     recordMain("standin/DetachFails", arguments[0].l);
@@ -278,6 +309,7 @@ void addScriptedPrograms()
     addMethod(addClass("standin/Exits", ObjectKind::plain), "main", kMainSignature, true, exitsMain);
     addMethod(addClass("standin/DetachFails", ObjectKind::plain), "main", kMainSignature, true,
               detachFailsMain);
+    addMethod(addClass("standin/UsesStack", ObjectKind::plain), "main", kMainSignature, true, usesStackMain);
     ClassInfo& returnsCode = addClass("standin/SecondaryReturnsCode", ObjectKind::plain);
     addMethod(returnsCode, "main", kMainSignature, true, secondaryReturnsCodeMain);
     addMethod(returnsCode, "secondaryMain", "([Ljava/lang/String;)I", true, secondaryReturnsCode);

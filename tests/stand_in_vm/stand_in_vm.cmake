@@ -18,6 +18,7 @@ set(TARN_STAND_IN_VM_SOURCES
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/new_file.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/pause.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/process_exit.cpp
+  ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/thread_locale.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/thread_stack.cpp
 )
 if(WIN32)

@@ -14,6 +14,11 @@
 // TARN_STAND_IN_VM_CREATE_RESULT does, and wins over it: a service started
 // by Wine's control manager does not get the test's environment.
 //
+// The VM option -Dtarn.standin.threadLocale=<Windows locale id, decimal>
+// sets the locale of the thread that creates the VM (nothing on the host)
+// before anything is converted there, and records "threadLocale <id>"
+// ("threadLocale unchanged" when the system refuses it).
+//
 // A file "hold" in the working folder makes JNI_CreateJavaVM wait while it
 // exists, having written the file "holding": a VM slow to start. The option
 // -Dtarn.service.log=<log> names the service programs' log; "<log>.hold"
@@ -31,12 +36,14 @@
 //   jvmPath <value>            and the environment the VM inherits:
 //   jvmHome <value>              TARN_JVM_PATH, TARN_JVM_HOME and the
 //   searchPath <value>           search path (Path, PATH on the host)
+//   threadLocale <id>        the creating thread's locale was set (above)
 //   class <name>             each FindClass, found or not
 //   setOut <file>            System.setOut, with the name of the file its
 //   setErr <file>            print stream writes to ("(not a file)", "null")
 //   main <class>             a scripted main was entered, with
 //   arguments <count>          the length of its String[] ("null" for none)
 //   argument <text>            and each element in order, in UTF-8
+//   stackUsed <MiB>          standin/UsesStack took that much stack
 //   printStackTrace <class>  a Throwable's printStackTrace(PrintStream)
 //   exit <status>            System.exit, or a program calling it
 //   attach, attachDaemon     AttachCurrentThread(AsDaemon)
@@ -76,6 +83,9 @@
 //   standin/Exits        calls System.exit with its first argument as a
 //                        number (0 when it has none): the process ends
 //   standin/DetachFails  returns, and the thread's detach then fails
+//   standin/UsesStack    takes as many MiB of its thread's stack as its
+//                        first argument says, in frames of 64 KiB, each
+//                        touched, then records "stackUsed <MiB>"
 // the single-instance programs, as the Java fixtures tarn.fixtures.*, whose
 // main writes the empty file "started" in the working folder and returns
 // once a file "stop" is there:
@@ -115,6 +125,7 @@
 #include "invoke_interface.h"
 #include "native_interface.h"
 #include "record.h"
+#include "thread_locale.h"
 #include "thread_stack.h"
 #include "working_files.h"
 
@@ -166,6 +177,10 @@ jni::jint TARN_JNICALL JNI_CreateJavaVM(jni::JavaVM** vm, void** env, void* argu
     }
     recordArguments(*initArguments);
     optionValue(*initArguments, "-Dtarn.service.log=", stand_in::serviceLogPath());
+    std::string threadLocale;
+    if (optionValue(*initArguments, "-Dtarn.standin.threadLocale=", threadLocale)) {
+        stand_in::record("threadLocale", stand_in::setThreadLocale(threadLocale) ? threadLocale : "unchanged");
+    }
     stand_in::holdWhileAsked();
     std::string result;
     if (!optionValue(*initArguments, "-Dtarn.standin.createResult=", result)) {

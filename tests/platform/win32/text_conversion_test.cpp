@@ -1,0 +1,82 @@
+#include "platform/text_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "platform/thread.h"
+
+namespace {
+
+// What the conversions make of text outside ASCII: Latin, Cyrillic and
+// Japanese characters, so that any two ANSI code pages convert some of
+// them differently.
+struct ConversionResults {
+    std::string narrow;
+    std::u16string wideAgain;
+    std::vector<bool> leadBytes;
+};
+
+ConversionResults convertSample()
+{
+    ConversionResults results;
+    results.narrow = platform::narrowFromUtf16(u"\u00C4\u00DF \u0439\u0416 \u8868\u793A");
+    results.wideAgain = platform::utf16FromNarrow(results.narrow);
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        results.leadBytes.push_back(platform::isLeadByte(static_cast<unsigned char>(byte)));
+    }
+    return results;
+}
+
+UINT ansiCodePageOf(LCID locale)
+{
+    UINT codePage = 0;
+    GetLocaleInfoW(locale, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                   reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(WCHAR));
+    return codePage;
+}
+
+struct OtherLocaleRun {
+    UINT threadCodePage = 0;
+    ConversionResults results;
+};
+
+// Japanese (code page 932, double-byte), or Russian (1251) where the
+// process's own code page is 932.
+std::uint32_t convertInALocaleOfAnotherCodePage(void* parameter)
+{
+    auto& run = *static_cast<OtherLocaleRun*>(parameter);
+    LCID other = MAKELCID(GetACP() == 932 ? 0x0419 : 0x0411, SORT_DEFAULT);
+    if (!SetThreadLocale(other)) {
+        return 1;
+    }
+    run.threadCodePage = ansiCodePageOf(GetThreadLocale());
+    run.results = convertSample();
+    return 0;
+}
+
+// A thread's locale need not be the system's (a new thread's is not
+// dependably the creating thread's), and the text of a process has one
+// code page: the conversions on a thread of another locale give what they
+// give on this one.
+TEST(TextConversion, AThreadsOwnLocaleDoesNotChangeTheCodePage)
+{
+    ConversionResults own = convertSample();
+    OtherLocaleRun run;
+    platform::ThreadHandle thread = platform::startThread(convertInALocaleOfAnotherCodePage, &run, 0);
+    ASSERT_TRUE(thread);
+    std::uint32_t exitCode = 1;
+    ASSERT_TRUE(platform::waitForThread(thread, exitCode));
+    ASSERT_EQ(exitCode, 0u) << "the thread's locale could not be set";
+    ASSERT_NE(run.threadCodePage, GetACP()) << "the thread's locale has the process's code page";
+
+    EXPECT_EQ(run.results.narrow, own.narrow);
+    EXPECT_EQ(run.results.wideAgain, own.wideAgain);
+    EXPECT_EQ(run.results.leadBytes, own.leadBytes);
+}
+
+}  // namespace

@@ -32,11 +32,14 @@ from launcher_under_test import (LAUNCHER, LAUNCHER_NAME, RUNNER, STAND_IN_VM, T
 WAITING_WINDOW = 2.0 if WINDOWS else 0.5
 
 
-def configuration(program, single_instance="yes", application_type=None):
+def configuration(program, single_instance="yes", application_type=None, runtime=None):
     lines = ["[Application]", "Single Instance=" + single_instance]
     if application_type is not None:
         lines.append("Application Type=" + application_type)
-    lines += ["[Java Runtime Environment]", "Main Class=" + main_class(program), "[Class Path]", "Class Path=classes"]
+    lines += ["[Java Runtime Environment]", "Main Class=" + main_class(program)]
+    if runtime is not None:
+        lines.append("JRE Path=" + runtime)
+    lines += ["[Class Path]", "Class Path=classes"]
     return ini(*lines)
 
 
@@ -44,13 +47,29 @@ class Product:
     """A folder with the launcher as "tool", its ini, the runtime beside it
     as "jre", the classes as "classes", and an empty registry stand-in (the
     Wine prefix has no runtime registered). The host launcher's named
-    objects live in a runtime folder of the test's own."""
+    objects live in a runtime folder of the test's own.
 
-    def __init__(self, test, configuration_text, runtime_folder=None):
+    With launcher_path_length the launcher's Windows path has that many
+    characters, and configuration_text is a function that gives the ini for
+    the runtime's path."""
+
+    def __init__(self, test, configuration_text, runtime_folder=None, launcher_path_length=None):
         self.path = tempfile.mkdtemp()
         test.addCleanup(shutil.rmtree, self.path, True)
+        top = self.path
+        if launcher_path_length is not None:
+            # Under Wine the launcher's path is "Z:" and the Unix path. The
+            # runtime stays above, where its files' paths are short enough
+            # for the system; the ini names it.
+            deep = launcher_path_length - len("Z:" + os.path.join(self.path, "d", LAUNCHER_NAME)) + 1
+            self.path = os.path.join(self.path, "d" * deep)
+            os.mkdir(self.path)
+            place_runtime(top)
+            os.symlink(os.path.join(top, "classes"), self.file("classes"))
+            configuration_text = configuration_text(("Z:" + os.path.join(top, "jre")).replace("/", "\\"))
         shutil.copy(LAUNCHER, self.file(LAUNCHER_NAME))
-        place_runtime(self.path)
+        if top == self.path:
+            place_runtime(self.path)
         os.mkdir(self.file("registry"))
         with open(self.file("tool.ini"), "wb") as f:
             f.write(configuration_text)
@@ -118,6 +137,17 @@ class Product:
             return []
 
 
+def launcher_is_64_bit_windows():
+    if not WINDOWS:
+        return False
+    with open(LAUNCHER, "rb") as f:
+        header = f.read(4096)
+    pe = int.from_bytes(header[0x3C:0x40], "little")
+    return int.from_bytes(header[pe + 4:pe + 6], "little") == 0x8664
+
+
+WINDOWS_64_BIT = launcher_is_64_bit_windows()
+
 # The host's second starts where the kernel refuses process descriptors
 # (before Linux 5.3, or under a filter): they must still wait for the
 # primary, by other means.
@@ -162,6 +192,8 @@ class IntForm(unittest.TestCase):
         self.assertEqual(self.product.stop_primary(), (0, ""))
 
     @unittest.skipUnless(STAND_IN_VM, "only the stand-in can use up its process's address space on request")
+    @unittest.skipIf(WINDOWS_64_BIT, "Wine keeps an entry for every reserved page: reserving a 64-bit process's free "
+                     "address space ran out of time and memory (killed after 120 s)")
     @unittest.skipIf(os.environ.get("TARN_SANITIZER"),
                      "a sanitizer's runtime ends the process when it cannot map a new thread's memory")
     def test_a_request_the_primary_cannot_serve_is_answered_with_minus_1(self):
@@ -394,6 +426,24 @@ class ModeAndMeeting(unittest.TestCase):
         lingering.send_signal(signal.SIGCONT)
         lingering.wait(TIMEOUT)
         self.assertEqual(product.stop_primary()[0], 3)
+
+    @unittest.skipUnless(WINDOWS, "only Windows refuses a message name, the launcher's path, of over 255 characters")
+    def test_a_primary_that_cannot_listen_lets_the_next_start_run(self):
+        # Installed deep enough, the launcher cannot register its hand-off
+        # message and its primary runs as an independent start: it must let
+        # go of the block, so that the next start runs too instead of
+        # waiting for a listener that never comes.
+        product = Product(self, lambda runtime: configuration("SecondaryReturnsCode", runtime=runtime),
+                          launcher_path_length=258)
+        product.start_primary()
+        os.remove(product.file("started"))
+        next_start = product.start("5")
+        wait_for(lambda: os.path.exists(product.file("started")) or next_start.poll() is not None,
+                 "the next start's own main")
+        self.assertIsNone(next_start.poll(), "the next start ended without running its main")
+        self.assertEqual(product.stop_primary(), (0, ""))
+        self.assertEqual(next_start.wait(TIMEOUT), 0)
+        self.assertEqual(product.calls(), [])
 
     def test_a_second_start_whose_primary_is_killed_ends_with_it(self):
         product = Product(self, configuration("NoSecondaryMain"))

@@ -20,7 +20,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from launcher_under_test import (LAUNCHER, LAUNCHER_NAME, STAND_IN_VM, TIMEOUT, ini, main_class,  # noqa: E402
-                                 place_runtime, wait_for)
+                                 place_runtime, place_unloadable_runtime, wait_for)
 
 # How long a service that should go on running is watched: a window, not a
 # condition, as nothing outside shows that it will not end.
@@ -180,24 +180,10 @@ class RequestsBeforeMain(unittest.TestCase):
         self.assertFalse([line for line in record if line.split(" ")[0] in ("attach", "main", "class")], record)
 
 
-def unloadable_runtime(folder):
-    """Replaces the runtime beside the launcher with one whose VM library
-    is not a library."""
-    jre = os.path.join(folder, "jre")
-    if os.path.islink(jre):
-        os.remove(jre)
-    else:
-        shutil.rmtree(jre)
-    os.makedirs(os.path.join(jre, "lib", "server"))
-    with open(os.path.join(jre, "lib", "server", "libjvm.so"), "w") as f:
-        f.write("not a library\n")
-    open(os.path.join(jre, "lib", "libjava.so"), "wb").close()
-
-
 # A service whose launch fails once it runs: the program, the VM
 # parameters, and what is done to the folder first.
 FAILED_LAUNCHES = [
-    ("a VM library that cannot be loaded", "ServiceWaitsForStop", "", unloadable_runtime),
+    ("a VM library that cannot be loaded", "ServiceWaitsForStop", "", place_unloadable_runtime),
     # The stand-in is told to fail; a real VM refuses an option it does not know.
     ("a VM that cannot be created", "ServiceWaitsForStop",
      "-Dtarn.standin.createResult=-1" if STAND_IN_VM else "-XX:+TarnNoSuchOption", None),

@@ -34,7 +34,7 @@ import uuid
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from launcher_under_test import (LAUNCHER, RUNNER, STAND_IN_VM, TIMEOUT, ini, main_class,  # noqa: E402
-                                 place_runtime, wait_for)
+                                 place_runtime, place_unloadable_runtime, wait_for)
 
 SERVICE_CONTROL = os.environ["TARN_SERVICE_CONTROL"]
 # How long service_control waits for a state: within the time that any one
@@ -295,24 +295,11 @@ class SlowStop(unittest.TestCase):
                          ["main 2 [a|%s]" % service.name, "stop from another thread", "main returns"])
 
 
-def unloadable_runtime(product):
-    """Replaces the runtime beside the launcher with one whose VM library
-    is not a library."""
-    jre = product.file("jre")
-    if os.path.islink(jre):
-        os.remove(jre)
-    else:
-        shutil.rmtree(jre)
-    os.makedirs(os.path.join(jre, "bin", "server"))
-    with open(os.path.join(jre, "bin", "server", "jvm.dll"), "w") as f:
-        f.write("not a library\n")
-    open(os.path.join(jre, "bin", "java.dll"), "wb").close()
-
-
 # A service whose launch fails once it runs: the program, the VM
 # parameters, and what is done to the folder first.
 FAILED_LAUNCHES = [
-    ("a VM library that cannot be loaded", "ServiceWaitsForStop", [], unloadable_runtime),
+    ("a VM library that cannot be loaded", "ServiceWaitsForStop", [],
+     lambda product: place_unloadable_runtime(product.path)),
     # The stand-in is told to fail; a real VM refuses an option it does not know.
     ("a VM that cannot be created", "ServiceWaitsForStop",
      ["-Dtarn.standin.createResult=-1" if STAND_IN_VM else "-XX:+TarnNoSuchOption"], None),

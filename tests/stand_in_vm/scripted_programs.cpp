@@ -71,14 +71,20 @@ jni::jvalue throwsMain(jni::jobject, const Arguments& arguments)
     return nothing();
 }
 
+// The first element of main's argument array as atoi reads it; 0 when
+// there is none.
+int firstArgumentAsNumber(jni::jobject list)
+{
+    if (list == nullptr || list->elements.empty() || list->elements[0] == nullptr) {
+        return 0;
+    }
+    return std::atoi(list->elements[0]->bytes.c_str());
+}
+
 jni::jvalue exitsMain(jni::jobject, const Arguments& arguments)
 {
     recordMain("standin/Exits", arguments[0].l);
-    jni::jobject list = arguments[0].l;
-    int status = 0;
-    if (list != nullptr && !list->elements.empty() && list->elements[0] != nullptr) {
-        status = std::atoi(list->elements[0]->bytes.c_str());
-    }
+    const int status = firstArgumentAsNumber(arguments[0].l);
     record("exit", std::to_string(status));
     endProcess(status);
 }
@@ -102,11 +108,7 @@ int takeStackFrames(int frames)
 jni::jvalue usesStackMain(jni::jobject, const Arguments& arguments)
 {
     recordMain("standin/UsesStack", arguments[0].l);
-    jni::jobject list = arguments[0].l;
-    int mebibytes = 0;
-    if (list != nullptr && !list->elements.empty() && list->elements[0] != nullptr) {
-        mebibytes = std::atoi(list->elements[0]->bytes.c_str());
-    }
+    const int mebibytes = firstArgumentAsNumber(arguments[0].l);
     // Kept in a volatile, so that the frames are not optimised away.
     volatile int lastFrame = takeStackFrames(mebibytes * (1024 * 1024 / kStackFrameBytes));
     static_cast<void>(lastFrame);
@@ -124,13 +126,19 @@ jni::jvalue detachFailsMain(jni::jobject, const Arguments& arguments)
 // The single-instance programs, as the Java fixtures tarn.fixtures.* that
 // the host tests run: the same files in the working folder.
 
+// Returns once the test has created "stop".
+void waitForStop()
+{
+    while (!fileExists("stop")) {
+        pauseMilliseconds(10);
+    }
+}
+
 // Writes "started", then runs until the test creates "stop".
 void runUntilStopped()
 {
     createEmptyFile("started");
-    while (!fileExists("stop")) {
-        pauseMilliseconds(10);
-    }
+    waitForStop();
     // What a "crowd" call took, so that the program can end as usual.
     freeAddressSpace();
 }
@@ -224,9 +232,7 @@ jni::jvalue secondaryReturnsCode(jni::jobject, const Arguments& arguments)
         crowdAddressSpace();
         // Its thread keeps its stack meanwhile: an ended thread's stack
         // may be kept for the next one.
-        while (!fileExists("stop")) {
-            pauseMilliseconds(10);
-        }
+        waitForStop();
     }
     jni::jvalue result{};
     result.i = strings.empty() ? 0 : parsedNumber(strings[0]);

@@ -62,11 +62,31 @@ def place_runtime(folder):
         os.symlink(JDK_HOME, jre)
         os.symlink(CLASSES, os.path.join(folder, "classes"))
         return
-    if WINDOWS:
-        library, marker = os.path.join("bin", "server", "jvm.dll"), os.path.join("bin", "java.dll")
-    else:
-        library, marker = os.path.join("lib", "server", "libjvm.so"), os.path.join("lib", "libjava.so")
+    library, marker = runtime_layout()
     os.makedirs(os.path.dirname(os.path.join(jre, library)))
     shutil.copy(STAND_IN_VM, os.path.join(jre, library))
     open(os.path.join(jre, marker), "wb").close()
     os.mkdir(os.path.join(folder, "classes"))
+
+
+def runtime_layout():
+    """Where a runtime keeps its VM library, and the file that marks the
+    folder as a runtime, relative to its folder."""
+    if WINDOWS:
+        return os.path.join("bin", "server", "jvm.dll"), os.path.join("bin", "java.dll")
+    return os.path.join("lib", "server", "libjvm.so"), os.path.join("lib", "libjava.so")
+
+
+def place_unloadable_runtime(folder):
+    """Replaces the runtime that place_runtime put beside the launcher with
+    one whose VM library is not a library."""
+    jre = os.path.join(folder, "jre")
+    if os.path.islink(jre):
+        os.remove(jre)
+    else:
+        shutil.rmtree(jre)
+    library, marker = runtime_layout()
+    os.makedirs(os.path.dirname(os.path.join(jre, library)))
+    with open(os.path.join(jre, library), "w") as f:
+        f.write("not a library\n")
+    open(os.path.join(jre, marker), "wb").close()

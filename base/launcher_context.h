@@ -50,6 +50,12 @@ struct LauncherContext {
     // "Class Data Cache" = yes: the VM keeps the program's classes in an
     // archive of the user's that later starts map.
     bool classDataCache = false;
+    // "Java Command Conventions" = yes: class path wildcards, JDK_JAVA_OPTIONS,
+    // sun.java.command and exit code 1 after an uncaught exception, as the
+    // java command has them.
+    bool javaCommandConventions = false;
+    // Main ended with an exception (set on the VM thread).
+    bool mainThrew = false;
     // Held from the options' assembly to the end of the process: the start
     // that holds it is the only one that may write the archive.
     platform::FileLockHandle classDataLock;

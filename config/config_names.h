@@ -33,6 +33,7 @@ constexpr char16_t kVmProvider[] = u"VM Provider";
 constexpr char16_t kRuntimeRegistries[] = u"Runtime Registries";
 constexpr char16_t kUseJavaHome[] = u"Use JAVA_HOME";
 constexpr char16_t kClassDataCache[] = u"Class Data Cache";
+constexpr char16_t kJavaCommandConventions[] = u"Java Command Conventions";
 constexpr char16_t kMainClass[] = u"Main Class";
 constexpr char16_t kSystemPath[] = u"System Path";
 constexpr char16_t kLibraryPath[] = u"Library Path";

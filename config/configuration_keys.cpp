@@ -147,6 +147,7 @@ bool readConfiguration(LauncherContext& context)
     context.searchAllRegistries = equalsIgnoringAsciiCase(value(jre, names::jre::kRuntimeRegistries), "all");
     context.useJavaHome = equalsIgnoringAsciiCase(value(jre, names::jre::kUseJavaHome), "yes");
     context.classDataCache = equalsIgnoringAsciiCase(value(jre, names::jre::kClassDataCache), "yes");
+    context.javaCommandConventions = equalsIgnoringAsciiCase(value(jre, names::jre::kJavaCommandConventions), "yes");
 
     context.mainClass = value(jre, names::jre::kMainClass);
     if (context.mainClass.empty()) {

@@ -59,7 +59,11 @@ int runLaunch(LauncherContext& context)
     if (!assembleVmOptions(context)) {
         return -1;
     }
-    return runVmThread(context) == 0 ? 0 : -1;
+    if (runVmThread(context) != 0) {
+        return -1;
+    }
+    // The java command's code for a main that ended with an exception.
+    return context.javaCommandConventions && context.mainThrew ? 1 : 0;
 }
 
 void tearDownContext(LauncherContext& context)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/scoped_handle.h"
 
@@ -26,6 +27,10 @@ enum class PathType { missing, file, folder };
 // What lies at `path`: a folder, a file (anything that is not a folder), or
 // nothing that can be seen.
 [[nodiscard]] PathType pathType(const std::string& path);
+
+// The names of the files directly in `folder` (folders left out), in the
+// order the system lists them; empty when it cannot be listed.
+[[nodiscard]] std::vector<std::string> fileNamesInFolder(const std::string& folder);
 
 // True when the existing file at `path` can be opened for writing; the file
 // is left as it is.

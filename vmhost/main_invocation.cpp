@@ -72,6 +72,7 @@ bool invokeMain(LauncherContext& context)
 
     jni::jthrowable thrown = table->ExceptionOccurred(env);
     if (thrown != nullptr) {
+        context.mainThrew = true;
         table->ExceptionDescribe(env);
         if (context.failureCheck) {
             runFailureCheck(context, thrown);

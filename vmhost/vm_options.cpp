@@ -1,13 +1,22 @@
 #include "vmhost/vm_options.h"
 
+#include <cstddef>
+#include <cstdio>
+
 #include "base/command_line.h"
 #include "base/launcher_context.h"
 #include "base/messages.h"
 #include "config/config_file_location.h"
 #include "config/config_names.h"
 #include "config/config_source.h"
+#include "discovery/java_home.h"
+#include "discovery/runtime_home.h"
+#include "platform/environment.h"
 #include "platform/memory_status.h"
+#include "base/trace.h"
 #include "vmhost/class_data_cache.h"
+#include "vmhost/class_path_wildcards.h"
+#include "vmhost/java_options_variable.h"
 #include "vmhost/memory_options.h"
 #include "vmhost/vm_environment.h"
 
@@ -15,6 +24,75 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kBlank = ' ';
+
+// The java command reads JDK_JAVA_OPTIONS from this release on.
+constexpr int kFirstJavaOptionsRelease = 9;
+
+bool runtimeReadsJavaOptions(const LauncherContext& context)
+{
+    std::string version;
+    std::string home = javaHomeOfVmLibrary(context.jvmLibraryPath);
+    return !home.empty() && readReleaseVersion(home, version) &&
+           javaFeatureRelease(version) >= kFirstJavaOptionsRelease;
+}
+
+// The options of JDK_JAVA_OPTIONS, with the note that the java command
+// prints; false (message printed) when the variable asks for what only the
+// java command does.
+bool takeJavaOptionsVariable(LauncherContext& context, StringList& options)
+{
+    const std::string text = platform::environmentVariable(kJavaOptionsVariable);
+    if (text.empty() || !runtimeReadsJavaOptions(context)) {
+        return true;
+    }
+    std::fprintf(stderr, "%s\n", formatMessage(msgJavaOptionsPickedUp, text).c_str());
+    std::fflush(stderr);
+    JavaOptions parsed = parseJavaOptions(text);
+    switch (parsed.fault) {
+    case JavaOptionsFault::none:
+        break;
+    case JavaOptionsFault::unmatchedQuote:
+        printError(loadMessage(msgJavaOptionsUnmatchedQuote));
+        return false;
+    case JavaOptionsFault::mainClass:
+        printError(formatMessage(msgJavaOptionsMainClass, parsed.faultyOption));
+        return false;
+    case JavaOptionsFault::notAllowed:
+        printError(formatMessage(msgJavaOptionsNotAllowed, parsed.faultyOption));
+        return false;
+    case JavaOptionsFault::valueMissing:
+        printError(formatMessage(msgJavaOptionsValueMissing, parsed.faultyOption));
+        return false;
+    }
+    for (const std::string& ignored : parsed.ignored) {
+        trace([&] { return "JDK_JAVA_OPTIONS: " + ignored + " ignored"; });
+    }
+    for (const std::string& option : parsed.vmOptions) {
+        // The VM thread's stack follows -Xss from here as the java command's does.
+        if (option.compare(0, 4, "-Xss") == 0) {
+            applyStackSizeOption(context, option.substr(4));
+        }
+        options.push_back(option);
+    }
+    return true;
+}
+
+// What the java command puts in sun.java.command, which jps and jcmd show:
+// the main class as written, then the arguments.
+std::string javaCommandText(const LauncherContext& context)
+{
+    std::string text = context.mainClass;
+    for (char& byte : text) {
+        if (byte == '/') {
+            byte = '.';
+        }
+    }
+    for (const std::string& argument : context.arguments) {
+        text += ' ';
+        text += argument;
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -102,15 +180,27 @@ bool assembleVmOptions(LauncherContext& context)
     }
     std::string expandedClassPath = classPath;
     expandEnvironment(expandedClassPath);
+    if (context.javaCommandConventions) {
+        expandedClassPath = expandClassPathWildcards(expandedClassPath);
+    }
+    // The variable's options come first, so that the configured ones win.
     StringList parameters;
-    splitVmParameters(value(names::jre::kSection, names::jre::kVirtualMachineParameters), context, parameters);
-    for (std::string& parameter : parameters) {
+    if (context.javaCommandConventions && !takeJavaOptionsVariable(context, parameters)) {
+        return false;
+    }
+    StringList configured;
+    splitVmParameters(value(names::jre::kSection, names::jre::kVirtualMachineParameters), context, configured);
+    for (std::string& parameter : configured) {
         expandEnvironment(parameter);
+        parameters.push_back(std::move(parameter));
     }
     context.vmOptions.push_back("-Djava.class.path=" + expandedClassPath);
     for (std::string& option : classDataCacheOptions(context, expandedClassPath, parameters)) {
         context.vmOptions.push_back(std::move(option));
     }
+    // Before the parameters, which may set it otherwise; its text needs
+    // the arguments, which are complete only at the end.
+    const std::size_t commandPosition = context.vmOptions.size();
     for (std::string& parameter : parameters) {
         context.vmOptions.push_back(std::move(parameter));
     }
@@ -133,6 +223,10 @@ bool assembleVmOptions(LauncherContext& context)
                 context.arguments.push_back(std::move(piece));
             }
         }
+    }
+    if (context.javaCommandConventions) {
+        context.vmOptions.insert(context.vmOptions.begin() + static_cast<std::ptrdiff_t>(commandPosition),
+                                 "-Dsun.java.command=" + javaCommandText(context));
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
+#include <memory>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -45,6 +47,24 @@ PathType pathType(const std::string& path)
         return PathType::missing;
     }
     return S_ISDIR(status.st_mode) ? PathType::folder : PathType::file;
+}
+
+std::vector<std::string> fileNamesInFolder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    if (!listing) {
+        return names;
+    }
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    while (const dirent* entry = readdir(listing.get())) {
+        std::string name = entry->d_name;
+        // A link counts as what it leads to, as a class path entry would.
+        if (name != "." && name != ".." && pathType(prefix + name) == PathType::file) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
 }
 
 bool fileIsWritable(const std::string& path)

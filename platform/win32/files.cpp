@@ -13,6 +13,12 @@ namespace {
 // ReadFile takes a DWORD count; reads are split well below its limit.
 constexpr std::size_t kReadChunkLimit = std::size_t{1} << 30;
 
+struct FindHandleTraits {
+    using Handle = HANDLE;
+    static Handle invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void close(Handle handle) noexcept { FindClose(handle); }
+};
+
 }  // namespace
 
 bool findFirstMatches(const std::string& path)
@@ -24,6 +30,23 @@ bool findFirstMatches(const std::string& path)
     }
     FindClose(search);
     return true;
+}
+
+std::vector<std::string> fileNamesInFolder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
+    WIN32_FIND_DATAA found;
+    ScopedHandle<FindHandleTraits> search(FindFirstFileA((folder + (separated ? "*" : "\\*")).c_str(), &found));
+    if (!search) {
+        return names;
+    }
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            names.emplace_back(found.cFileName);
+        }
+    } while (FindNextFileA(search.get(), &found));
+    return names;
 }
 
 bool createDirectory(const std::string& path)

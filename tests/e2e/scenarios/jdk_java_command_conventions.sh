@@ -32,7 +32,11 @@ case "$CASE" in
     ;;
   without_key)
     EXPECTED_STDOUT="class path: lib${SEP}*${LIST_SEP}empty${SEP}*${LIST_SEP}classes"$'\n'
-    EXPECTED_STDOUT+=$'command: null\nx: null\ny: configured\njava.lang open: false\n'"$arguments"
+    # Up to Java 15 the runtime opens java.base's packages to the class path
+    # by itself.
+    open=false
+    [ "${JAVA_FEATURE:-0}" -lt 16 ] && open=true
+    EXPECTED_STDOUT+=$'command: null\nx: null\ny: configured\n'"java.lang open: $open"$'\n'"$arguments"
     EXPECTED_STDERR="$thrown"
     EXPECTED_EXIT=0
     ;;

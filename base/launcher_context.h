@@ -73,6 +73,8 @@ struct LauncherContext {
     std::string errorFile;
     std::string systemPath;
     std::string extraArguments;
+    // "Cmd Position" = first: the "Cmd" arguments come before the command line's.
+    bool cmdArgumentsFirst = false;
     bool failureCheck = false;
     bool overrideWorkingDir = false;
     std::uint32_t threadStackSize = 0;  // bytes; 0 asks the VM for its default

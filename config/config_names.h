@@ -19,6 +19,7 @@ constexpr char16_t kOverrideWorkingDir[] = u"Override WorkingDir";
 constexpr char16_t kOutputFile[] = u"Output File";
 constexpr char16_t kErrorFile[] = u"Error File";
 constexpr char16_t kCmd[] = u"Cmd";
+constexpr char16_t kCmdPosition[] = u"Cmd Position";
 }  // namespace application
 
 namespace jre {

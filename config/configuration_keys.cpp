@@ -157,6 +157,7 @@ bool readConfiguration(LauncherContext& context)
 
     context.failureCheck = equalsIgnoringAsciiCase(value(application, names::application::kFailureCheck), "Yes");
     context.overrideWorkingDir = equalsIgnoringAsciiCase(value(application, names::application::kOverrideWorkingDir), "Yes");
+    context.cmdArgumentsFirst = equalsIgnoringAsciiCase(value(application, names::application::kCmdPosition), "first");
     context.systemPath = value(jre, names::jre::kSystemPath);
     context.libraryPath = value(jre, names::jre::kLibraryPath);
     return true;

@@ -128,9 +128,11 @@ bool assembleVmOptions(LauncherContext& context)
         expandEnvironment(context.extraArguments);
         StringList pieces;
         splitArguments(context.extraArguments, pieces);
+        // Before the command line's arguments or after them, as "Cmd Position" says.
+        auto at = context.cmdArgumentsFirst ? context.arguments.begin() : context.arguments.end();
         for (std::string& piece : pieces) {
             if (!piece.empty()) {
-                context.arguments.push_back(std::move(piece));
+                at = context.arguments.insert(at, std::move(piece)) + 1;
             }
         }
     }

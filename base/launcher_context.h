@@ -31,6 +31,13 @@ struct LauncherContext {
     jni::JavaVM* javaVM = nullptr;
     jni::JNIEnv* jniEnv = nullptr;  // the VM thread's; used only there
     std::string mainClass;          // slash-separated
+    // "Main JAR": first on the class path, and its manifest's Main-Class
+    // the main class unless "Main Class" names one. As configured until
+    // resolveMainJar, then expanded and resolved.
+    std::string mainJar;
+    // "Relative To" = launcher: relative class path and library path
+    // entries and the main JAR are taken from the launcher's folder.
+    bool pathsRelativeToLauncher = false;
     VersionNumber minVersion;
     VersionNumber maxVersion;
     StringList arguments;

@@ -35,6 +35,7 @@ constexpr char16_t kRuntimeRegistries[] = u"Runtime Registries";
 constexpr char16_t kUseJavaHome[] = u"Use JAVA_HOME";
 constexpr char16_t kClassDataCache[] = u"Class Data Cache";
 constexpr char16_t kMainClass[] = u"Main Class";
+constexpr char16_t kMainJar[] = u"Main JAR";
 constexpr char16_t kSystemPath[] = u"System Path";
 constexpr char16_t kLibraryPath[] = u"Library Path";
 constexpr char16_t kVirtualMachineParameters[] = u"Virtual Machine Parameters";
@@ -43,6 +44,7 @@ constexpr char16_t kVirtualMachineParameters[] = u"Virtual Machine Parameters";
 namespace classPath {
 constexpr char16_t kSection[] = u"Class Path";
 constexpr char16_t kClassPath[] = u"Class Path";
+constexpr char16_t kRelativeTo[] = u"Relative To";
 }  // namespace classPath
 
 namespace product {

@@ -149,11 +149,16 @@ bool readConfiguration(LauncherContext& context)
     context.classDataCache = equalsIgnoringAsciiCase(value(jre, names::jre::kClassDataCache), "yes");
 
     context.mainClass = value(jre, names::jre::kMainClass);
-    if (context.mainClass.empty()) {
+    context.mainJar = value(jre, names::jre::kMainJar);
+    // A main JAR's manifest may name the class; it is read once the working
+    // folder is settled.
+    if (context.mainClass.empty() && context.mainJar.empty()) {
         printError(loadMessage(msgMainClassMissing));
         return false;
     }
     context.mainClass = slashSeparatedClassName(context.mainClass);
+    context.pathsRelativeToLauncher =
+        equalsIgnoringAsciiCase(value(ansi(names::classPath::kSection), names::classPath::kRelativeTo), "launcher");
 
     context.failureCheck = equalsIgnoringAsciiCase(value(application, names::application::kFailureCheck), "Yes");
     context.overrideWorkingDir = equalsIgnoringAsciiCase(value(application, names::application::kOverrideWorkingDir), "Yes");

@@ -8,6 +8,7 @@
 #include "config/config_source.h"
 #include "platform/memory_status.h"
 #include "vmhost/class_data_cache.h"
+#include "vmhost/class_path_value.h"
 #include "vmhost/memory_options.h"
 #include "vmhost/vm_environment.h"
 
@@ -96,12 +97,11 @@ bool assembleVmOptions(LauncherContext& context)
     };
 
     const std::string classPath = value(names::classPath::kSection, names::classPath::kClassPath);
-    if (classPath.empty()) {
+    if (classPath.empty() && context.mainJar.empty()) {
         printError(loadMessage(msgClassPathMissing));
         return false;
     }
-    std::string expandedClassPath = classPath;
-    expandEnvironment(expandedClassPath);
+    const std::string expandedClassPath = classPathValue(context, classPath);
     StringList parameters;
     splitVmParameters(value(names::jre::kSection, names::jre::kVirtualMachineParameters), context, parameters);
     for (std::string& parameter : parameters) {

@@ -31,6 +31,14 @@ struct LauncherContext {
     jni::JavaVM* javaVM = nullptr;
     jni::JNIEnv* jniEnv = nullptr;  // the VM thread's; used only there
     std::string mainClass;          // slash-separated
+    // "Main JAR": first on the class path, and its manifest's Main-Class
+    // the main class unless "Main Class" names one. As configured until
+    // resolveMainJar, then expanded and resolved.
+    std::string mainJar;
+    bool mainClassFromJar = false;  // the main JAR's manifest named it
+    // "Relative To" = launcher: relative class path and library path
+    // entries and the main JAR are taken from the launcher's folder.
+    bool pathsRelativeToLauncher = false;
     VersionNumber minVersion;
     VersionNumber maxVersion;
     StringList arguments;
@@ -79,6 +87,8 @@ struct LauncherContext {
     std::string errorFile;
     std::string systemPath;
     std::string extraArguments;
+    // "Cmd Position" = first: the "Cmd" arguments come before the command line's.
+    bool cmdArgumentsFirst = false;
     bool failureCheck = false;
     bool overrideWorkingDir = false;
     std::uint32_t threadStackSize = 0;  // bytes; 0 asks the VM for its default

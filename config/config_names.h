@@ -19,6 +19,7 @@ constexpr char16_t kOverrideWorkingDir[] = u"Override WorkingDir";
 constexpr char16_t kOutputFile[] = u"Output File";
 constexpr char16_t kErrorFile[] = u"Error File";
 constexpr char16_t kCmd[] = u"Cmd";
+constexpr char16_t kCmdPosition[] = u"Cmd Position";
 }  // namespace application
 
 namespace jre {
@@ -35,6 +36,7 @@ constexpr char16_t kUseJavaHome[] = u"Use JAVA_HOME";
 constexpr char16_t kClassDataCache[] = u"Class Data Cache";
 constexpr char16_t kJavaCommandConventions[] = u"Java Command Conventions";
 constexpr char16_t kMainClass[] = u"Main Class";
+constexpr char16_t kMainJar[] = u"Main JAR";
 constexpr char16_t kSystemPath[] = u"System Path";
 constexpr char16_t kLibraryPath[] = u"Library Path";
 constexpr char16_t kVirtualMachineParameters[] = u"Virtual Machine Parameters";
@@ -43,6 +45,7 @@ constexpr char16_t kVirtualMachineParameters[] = u"Virtual Machine Parameters";
 namespace classPath {
 constexpr char16_t kSection[] = u"Class Path";
 constexpr char16_t kClassPath[] = u"Class Path";
+constexpr char16_t kRelativeTo[] = u"Relative To";
 }  // namespace classPath
 
 namespace product {

@@ -150,14 +150,20 @@ bool readConfiguration(LauncherContext& context)
     context.javaCommandConventions = equalsIgnoringAsciiCase(value(jre, names::jre::kJavaCommandConventions), "yes");
 
     context.mainClass = value(jre, names::jre::kMainClass);
-    if (context.mainClass.empty()) {
+    context.mainJar = value(jre, names::jre::kMainJar);
+    // A main JAR's manifest may name the class; it is read once the working
+    // folder is settled.
+    if (context.mainClass.empty() && context.mainJar.empty()) {
         printError(loadMessage(msgMainClassMissing));
         return false;
     }
     context.mainClass = slashSeparatedClassName(context.mainClass);
+    context.pathsRelativeToLauncher =
+        equalsIgnoringAsciiCase(value(ansi(names::classPath::kSection), names::classPath::kRelativeTo), "launcher");
 
     context.failureCheck = equalsIgnoringAsciiCase(value(application, names::application::kFailureCheck), "Yes");
     context.overrideWorkingDir = equalsIgnoringAsciiCase(value(application, names::application::kOverrideWorkingDir), "Yes");
+    context.cmdArgumentsFirst = equalsIgnoringAsciiCase(value(application, names::application::kCmdPosition), "first");
     context.systemPath = value(jre, names::jre::kSystemPath);
     context.libraryPath = value(jre, names::jre::kLibraryPath);
     return true;

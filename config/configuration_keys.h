@@ -6,8 +6,8 @@
 struct LauncherContext;
 
 // Reads every key of the context's configuration into the context, having
-// added the embedded text to it. False when "Main Class" is empty (message
-// 210 printed).
+// added the embedded text to it. False when "Main Class" and "Main JAR" are
+// both empty (message 210 printed).
 bool readConfiguration(LauncherContext& context);
 
 // Makes the launcher's folder the current directory. Never fails the launch.

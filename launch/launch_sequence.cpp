@@ -8,6 +8,7 @@
 #include "discovery/runtime_search.h"
 #include "instance/hand_off.h"
 #include "instance/single_instance.h"
+#include "vmhost/main_jar.h"
 #include "vmhost/vm_environment.h"
 #include "vmhost/vm_library.h"
 #include "vmhost/vm_options.h"
@@ -40,6 +41,10 @@ bool prepareLaunch(LauncherContext& context)
     }
     if (context.overrideWorkingDir) {
         applyWorkingDirOverride(context);
+    }
+    // In the working folder that the launch runs in.
+    if (!context.mainJar.empty() && !resolveMainJar(context)) {
+        return false;
     }
     if (locateRuntime(context)) {
         return true;

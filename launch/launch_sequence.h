@@ -4,7 +4,8 @@
 struct LauncherContext;
 
 // Arguments, where the launcher and its configuration lie, single-instance
-// check, configuration and runtime search. True when the launch may go on.
+// check, configuration, the main JAR and runtime search. True when the
+// launch may go on.
 bool prepareLaunch(LauncherContext& context);
 
 // A second start's wait, or environment, VM library, VM options and the VM

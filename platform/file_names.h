@@ -9,6 +9,12 @@ namespace platform {
 // The separator between the components of a path.
 [[nodiscard]] char pathSeparator();
 
+// Whether `path` is taken from the folder it is read in ("lib/app.jar",
+// ".", the empty path), rather than naming its own root ("/opt/x"; on
+// Windows also "C:\\x", "\\\\server\\share", and "\\x" and "C:x",
+// which keep to a drive of their own whatever the folder).
+[[nodiscard]] bool isRelativePath(const std::string& path);
+
 // Whether two folder paths are spelled as the same folder by this system's
 // rules for names: repeated and final separators aside; on Windows also "/"
 // for "\\" and letter case. Links and short names are not resolved.

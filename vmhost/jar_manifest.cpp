@@ -65,11 +65,10 @@ StringList mainSectionLines(const std::string& manifest)
     return lines;
 }
 
-// The value of the last Class-Path line; empty when there is none.
-std::string classPathValue(const StringList& lines)
+// The value of the last line of `attribute`; empty when there is none.
+std::string attributeValue(const StringList& lines, const std::string& attribute)
 {
     std::string value;
-    const std::string attribute = "Class-Path";
     for (const std::string& line : lines) {
         std::size_t colon = line.find(':');
         if (colon != std::string::npos && line.compare(colon, 2, ": ") == 0
@@ -156,7 +155,7 @@ bool readJarManifest(const std::string& jarPath, std::string& manifest)
 StringList manifestClassPath(const std::string& manifest)
 {
     StringList paths;
-    for (const std::string& piece : splitText(classPathValue(mainSectionLines(manifest)), " ")) {
+    for (const std::string& piece : splitText(attributeValue(mainSectionLines(manifest), "Class-Path"), " ")) {
         std::string scheme = urlScheme(piece);
         std::string path;
         if (scheme.empty()) {
@@ -174,6 +173,18 @@ StringList manifestClassPath(const std::string& manifest)
         }
     }
     return paths;
+}
+
+std::string manifestMainClass(const std::string& manifest)
+{
+    std::string value = attributeValue(mainSectionLines(manifest), "Main-Class");
+    // `java -jar` ignores blanks and tabs around the name.
+    const char* const blanks = " \t";
+    std::size_t first = value.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return value.substr(first, value.find_last_not_of(blanks) - first + 1);
 }
 
 StringList manifestClassPathAsArchived(const std::string& manifest)

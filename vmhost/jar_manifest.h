@@ -24,6 +24,11 @@ bool readJarManifest(const std::string& jarPath, std::string& manifest);
 // left out.
 StringList manifestClassPath(const std::string& manifest);
 
+// The Main-Class attribute of the manifest's main section, read by the same
+// rules as Class-Path, without blanks or tabs around it; in UTF-8, with dots as
+// written. Empty when there is none.
+std::string manifestMainClass(const std::string& manifest);
+
 // The pieces that the VM's class-data archive code may read from the same
 // manifest, which follows rules of its own: every line anywhere in the file
 // that starts with exactly "Class-Path: ", split at spaces, the pieces raw

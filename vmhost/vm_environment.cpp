@@ -3,32 +3,9 @@
 #include "base/launcher_context.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
-#include "platform/text_conversion.h"
+#include "vmhost/launcher_relative_paths.h"
 
 namespace {
-
-// The position of the last path separator, never the second byte of a
-// double-byte character; npos when there is none.
-std::string::size_type lastSeparator(const std::string& text)
-{
-    const char separator = platform::pathSeparator();
-    std::string::size_type last = std::string::npos;
-    for (std::string::size_type i = 0; i < text.size(); ++i) {
-        if (platform::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
-            ++i;
-        } else if (text[i] == separator) {
-            last = i;
-        }
-    }
-    return last;
-}
-
-// The launcher's folder with its trailing separator.
-std::string launcherDirectory(const std::string& modulePath)
-{
-    std::string::size_type separator = lastSeparator(modulePath);
-    return separator == std::string::npos ? std::string() : modulePath.substr(0, separator + 1);
-}
 
 void appendListSeparatorUnlessEnding(std::string& text)
 {
@@ -58,7 +35,7 @@ std::string cutPathTail(const std::string& path, int count)
 {
     std::string text = path;
     for (int pass = 0; pass < count; ++pass) {
-        std::string::size_type separator = lastSeparator(text);
+        std::string::size_type separator = lastPathSeparator(text);
         if (separator != std::string::npos) {
             text.erase(separator);
         }
@@ -77,17 +54,28 @@ void prepareEnvironment(LauncherContext& context)
     if (!context.libraryPath.empty()) {
         // Expanded before the search path changes, so the old one is meant.
         std::string libraryPath = context.libraryPath;
-        appendListSeparatorUnlessEnding(libraryPath);
-        libraryPath += launcherDirectory(context.modulePath);
-        libraryPath += listSeparator;
-        libraryPath += '.';
-        libraryPath += listSeparator;
-        libraryPath += searchPathReference();
-        libraryPath += listSeparator;
-        libraryPath += home;
-        libraryPath += platform::pathSeparator();
-        libraryPath += "lib";
-        expandEnvironment(libraryPath);
+        std::string launcherPart = launcherFolder(context.modulePath);
+        launcherPart += listSeparator;
+        launcherPart += '.';
+        launcherPart += listSeparator;
+        launcherPart += searchPathReference();
+        launcherPart += listSeparator;
+        launcherPart += home;
+        launcherPart += platform::pathSeparator();
+        launcherPart += "lib";
+        if (context.pathsRelativeToLauncher) {
+            // The configured entries are resolved as expanded, so each part
+            // is expanded on its own, once.
+            expandEnvironment(libraryPath);
+            libraryPath = resolvedPathList(context, libraryPath);
+            expandEnvironment(launcherPart);
+            appendListSeparatorUnlessEnding(libraryPath);
+            libraryPath += launcherPart;
+        } else {
+            appendListSeparatorUnlessEnding(libraryPath);
+            libraryPath += launcherPart;
+            expandEnvironment(libraryPath);
+        }
         context.vmOptions.push_back("-Djava.library.path=" + libraryPath);
     }
 

@@ -6,6 +6,7 @@
 #include "base/command_line.h"
 #include "base/launcher_context.h"
 #include "base/messages.h"
+#include "base/trace.h"
 #include "config/config_file_location.h"
 #include "config/config_names.h"
 #include "config/config_source.h"
@@ -13,9 +14,8 @@
 #include "discovery/runtime_home.h"
 #include "platform/environment.h"
 #include "platform/memory_status.h"
-#include "base/trace.h"
 #include "vmhost/class_data_cache.h"
-#include "vmhost/class_path_wildcards.h"
+#include "vmhost/class_path_value.h"
 #include "vmhost/java_options_variable.h"
 #include "vmhost/memory_options.h"
 #include "vmhost/vm_environment.h"
@@ -78,13 +78,16 @@ bool takeJavaOptionsVariable(LauncherContext& context, StringList& options)
 }
 
 // What the java command puts in sun.java.command, which jps and jcmd show:
-// the main class as written, then the arguments.
+// the main class as written (the JAR, as "java -jar" has it, when its
+// manifest named the class), then the arguments.
 std::string javaCommandText(const LauncherContext& context)
 {
-    std::string text = context.mainClass;
-    for (char& byte : text) {
-        if (byte == '/') {
-            byte = '.';
+    std::string text = context.mainClassFromJar ? context.mainJar : context.mainClass;
+    if (!context.mainClassFromJar) {
+        for (char& byte : text) {
+            if (byte == '/') {
+                byte = '.';
+            }
         }
     }
     for (const std::string& argument : context.arguments) {
@@ -174,15 +177,11 @@ bool assembleVmOptions(LauncherContext& context)
     };
 
     const std::string classPath = value(names::classPath::kSection, names::classPath::kClassPath);
-    if (classPath.empty()) {
+    if (classPath.empty() && context.mainJar.empty()) {
         printError(loadMessage(msgClassPathMissing));
         return false;
     }
-    std::string expandedClassPath = classPath;
-    expandEnvironment(expandedClassPath);
-    if (context.javaCommandConventions) {
-        expandedClassPath = expandClassPathWildcards(expandedClassPath);
-    }
+    const std::string expandedClassPath = classPathValue(context, classPath);
     // The variable's options come first, so that the configured ones win.
     StringList parameters;
     if (context.javaCommandConventions && !takeJavaOptionsVariable(context, parameters)) {
@@ -218,9 +217,11 @@ bool assembleVmOptions(LauncherContext& context)
         expandEnvironment(context.extraArguments);
         StringList pieces;
         splitArguments(context.extraArguments, pieces);
+        // Before the command line's arguments or after them, as "Cmd Position" says.
+        auto at = context.cmdArgumentsFirst ? context.arguments.begin() : context.arguments.end();
         for (std::string& piece : pieces) {
             if (!piece.empty()) {
-                context.arguments.push_back(std::move(piece));
+                at = context.arguments.insert(at, std::move(piece)) + 1;
             }
         }
     }

@@ -9,8 +9,8 @@
 struct LauncherContext;
 
 // Builds `vmOptions` and reads the output and error files and the extra
-// arguments. False (message printed) only when no class path is configured;
-// nothing else is read then.
+// arguments. False (message printed) only when neither a class path nor a
+// main JAR is configured; nothing else is read then.
 bool assembleVmOptions(LauncherContext& context);
 
 // Passes each blank-separated token of the VM parameters, in order, to

@@ -48,6 +48,11 @@ char pathSeparator()
     return '/';
 }
 
+bool isRelativePath(const std::string& path)
+{
+    return path.empty() || path[0] != '/';
+}
+
 bool configFilePathBeside(const std::string& launcherPath, std::string& configPath)
 {
     // Executables here seldom have an extension: replace the file name's own

@@ -45,6 +45,19 @@ char pathSeparator()
     return '\\';
 }
 
+bool isRelativePath(const std::string& path)
+{
+    // Either slash starts at a root (a UNC name too), and a drive letter's
+    // colon ties the rest to that drive; a lead byte of the code page is
+    // never a letter or a slash.
+    if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
+        return false;
+    }
+    bool driveLetter = path.size() > 1 && path[1] == ':' &&
+                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return !driveLetter;
+}
+
 bool configFilePathBeside(const std::string& launcherPath, std::string& configPath)
 {
     // The last "." of the whole path, so that a launcher without extension in

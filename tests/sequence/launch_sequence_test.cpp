@@ -69,6 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                      kStart + Stages{"readConfiguration", "applyWorkingDirOverride", "locateRuntime"} + kRun +
                          Stages{"~ServiceHost", "DestroyJavaVM"},
                      0},
+        SequenceCase{"mainJarReadInTheOverriddenWorkingFolderBeforeTheSearch",
+                     [](StageScript& s) {
+                         s.overrideWorkingDir = true;
+                         s.mainJar = true;
+                     },
+                     kStart +
+                         Stages{"readConfiguration", "applyWorkingDirOverride", "resolveMainJar", "locateRuntime"} +
+                         kRun + Stages{"~ServiceHost", "DestroyJavaVM"},
+                     0},
+        SequenceCase{"unusableMainJarEndsBeforeTheSearch",
+                     [](StageScript& s) {
+                         s.mainJar = true;
+                         s.mainJarResolved = false;
+                     },
+                     kStart + Stages{"readConfiguration", "resolveMainJar", "~ServiceHost"}, -1},
         SequenceCase{"noRuntimeAndDialogCancelled", [](StageScript& s) { s.runtimeFound = false; },
                      kStart + kPrepared + Stages{"askForMissingRuntime", "~ServiceHost"}, -1},
         SequenceCase{"noRuntimeAndOneChosenInTheDialog",

@@ -9,6 +9,7 @@
 #include "instance/hand_off.h"
 #include "instance/single_instance.h"
 #include "service/service_host.h"
+#include "vmhost/main_jar.h"
 #include "vmhost/vm_environment.h"
 #include "vmhost/vm_library.h"
 #include "vmhost/vm_options.h"
@@ -60,7 +61,14 @@ bool readConfiguration(LauncherContext& context)
     called("readConfiguration");
     context.overrideWorkingDir = stageScript.overrideWorkingDir;
     context.isService = stageScript.isService;
+    context.mainJar = stageScript.mainJar ? "app.jar" : "";
     return stageScript.configurationRead;
+}
+
+bool resolveMainJar(LauncherContext&)
+{
+    called("resolveMainJar");
+    return stageScript.mainJarResolved;
 }
 
 void applyWorkingDirOverride(LauncherContext&)

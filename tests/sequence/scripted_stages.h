@@ -13,6 +13,8 @@ struct StageScript {
     bool firstInstance = false;
     bool configurationRead = true;
     bool overrideWorkingDir = false;
+    bool mainJar = false;
+    bool mainJarResolved = true;
     bool isService = false;
     bool runtimeFound = true;
     bool runtimeChosenInDialog = false;

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_FALSE(c.failureCheck || c.overrideWorkingDir);
                     EXPECT_EQ(c.configuredJrePath, "");
                     EXPECT_FALSE(c.searchAllRegistries || c.useJavaHome || c.classDataCache);
+                    EXPECT_EQ(c.mainJar, "");
+                    EXPECT_FALSE(c.pathsRelativeToLauncher || c.cmdArgumentsFirst);
                 }},
         KeyCase{"versionLimits", "Minimum Version=1.5\nMaximum Version=1.6.0_10\n",
                 [](const LauncherContext& c) {
@@ -119,6 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const LauncherContext& c) { EXPECT_TRUE(c.classDataCache); }},
         KeyCase{"classDataCacheNeedsYes", "Class Data Cache=on\n",
                 [](const LauncherContext& c) { EXPECT_FALSE(c.classDataCache); }},
+        KeyCase{"pathAndArgumentOptInsIgnoreLetterCase",
+                "Main JAR=lib\\app.jar\n[Class Path]\nRelative To=LAUNCHER\n[Application]\nCmd Position=First\n",
+                [](const LauncherContext& c) {
+                    EXPECT_EQ(c.mainClass, "com/example/app/Main");
+                    EXPECT_EQ(c.mainJar, "lib\\app.jar") << "resolved only once the working folder is settled";
+                    EXPECT_TRUE(c.pathsRelativeToLauncher && c.cmdArgumentsFirst);
+                }},
+        KeyCase{"pathAndArgumentOptInsNeedTheirWord", "[Class Path]\nRelative To=yes\n[Application]\nCmd Position=last\n",
+                [](const LauncherContext& c) { EXPECT_FALSE(c.pathsRelativeToLauncher || c.cmdArgumentsFirst); }},
         KeyCase{"jrePathFromTheFileWhileNoUserFileExists", "JRE Path=C:\\Java\\jre6\\\n",
                 [](const LauncherContext& c) { EXPECT_EQ(c.configuredJrePath, "C:\\Java\\jre6\\"); }}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
@@ -189,6 +200,17 @@ TEST_F(ConfigurationFile, MissingMainClassPrintsMessage210AndStops)
     EXPECT_EQ(context.minVersion.parts[1], 5) << "keys before the main class are read";
     EXPECT_EQ(context.libraryPath, "") << "keys after it are not";
     EXPECT_FALSE(context.failureCheck);
+}
+
+TEST_F(ConfigurationFile, MainJarStandsInForAMissingMainClass)
+{
+    write("[Java Runtime Environment]\nMain JAR=app.jar\nLibrary Path=lib\n");
+    LauncherContext context = locatedContext();
+    bool read = false;
+    EXPECT_EQ(capturedStdout([&] { read = readConfiguration(context); }), "");
+    EXPECT_TRUE(read);
+    EXPECT_EQ(context.mainClass, "") << "its manifest names the class later";
+    EXPECT_EQ(context.libraryPath, "lib") << "keys after the main class are read";
 }
 
 TEST_F(ConfigurationFile, JrePathComesOnlyFromAnExistingUserFile)

@@ -236,6 +236,34 @@ INSTANTIATE_TEST_SUITE_P(
         ClassPathCase{"none", "Manifest-Version: 1.0\r\nMain-Class: M\r\n\r\n", {}}),
     [](const testing::TestParamInfo<ClassPathCase>& info) { return std::string(info.param.name); });
 
+struct MainClassCase {
+    const char* name;
+    std::string manifest;
+    std::string mainClass;
+};
+
+class JarManifestMainClass : public testing::TestWithParam<MainClassCase> {};
+
+TEST_P(JarManifestMainClass, IsTheMainSectionsAttribute)
+{
+    EXPECT_EQ(manifestMainClass(GetParam().manifest), GetParam().mainClass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JarManifestMainClass,
+    testing::Values(
+        MainClassCase{"plain", "Manifest-Version: 1.0\r\nMain-Class: com.example.Main\r\n\r\n", "com.example.Main"},
+        MainClassCase{"nameInAnyCase", "MAIN-class: com.example.Main\n", "com.example.Main"},
+        MainClassCase{"continuationLines", "Main-Class: com.exa\r\n mple.Ma\n in\r\n", "com.example.Main"},
+        MainClassCase{"blanksAndTabsAround", "Main-Class:  \tcom.example.Main \t\n", "com.example.Main"},
+        MainClassCase{"lastOfSeveral", "Main-Class: a.First\nMain-Class: b.Second\n", "b.Second"},
+        MainClassCase{"utf8Kept", "Main-Class: caf\xC3\xA9.Main\n", "caf\xC3\xA9.Main"},
+        MainClassCase{"laterSectionIgnored", "Manifest-Version: 1.0\n\nName: a/\nMain-Class: a.Main\n", ""},
+        MainClassCase{"blankValue", "Main-Class:  \n", ""},
+        MainClassCase{"lastLineWithoutItsEnd", "Manifest-Version: 1.0\nMain-Class: a.Main", ""},
+        MainClassCase{"otherAttributeOnly", "Main-Classes: a.Main\nClass-Path: a.jar\n", ""}),
+    [](const testing::TestParamInfo<MainClassCase>& info) { return std::string(info.param.name); });
+
 // The archive code's reading: any section, exact name, raw pieces, lines both
 // as they stand and joined; what it may see must be among these.
 TEST(JarManifestClassPathAsArchived, IsASupersetOfWhatTheVmReads)

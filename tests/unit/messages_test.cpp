@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{225, "unknown"},
         LoadCase{230, "invalid arguments"},
         // Ids without text, inside and outside the catalogue's range.
-        LoadCase{0, ""}, LoadCase{201, ""}, LoadCase{204, ""}, LoadCase{223, ""}, LoadCase{232, ""},
+        LoadCase{0, ""}, LoadCase{201, ""}, LoadCase{204, ""}, LoadCase{223, ""}, LoadCase{239, ""},
         LoadCase{65535, ""}, LoadCase{65536 + 210, ""}),
     [](const testing::TestParamInfo<LoadCase>& info) { return "id" + std::to_string(info.param.id); });
 

@@ -3,8 +3,10 @@
 # user's cache folder, below the product's name and code, and the options
 # that ask the VM to map it and write it at exit, between the class path and
 # the configured VM parameters. Every reason not to leaves the options
-# exactly as they are without the key.
-CASES=(on java_17 no_release_file no_base_archive own_sharing folder_through_manifest cache_not_writable)
+# exactly as they are without the key. With "Relative To=launcher" the
+# cache sees the class path as resolved: a folder beside the launcher
+# counts, wherever the launcher was started.
+CASES=(on java_17 no_release_file no_base_archive own_sharing folder_through_manifest cache_not_writable folder_beside_the_launcher)
 RUNTIME=stand-in
 crlf=$'\r\n'
 code='{0F9A3C2E-5B7D-4E61-8A90-1C2D3E4F5A6B}'
@@ -12,6 +14,12 @@ parameters="-Xmx64m"
 [ "$CASE" = own_sharing ] && parameters="-Xmx64m -Xshare:off"
 class_path=app.jar
 [ "$CASE" = folder_through_manifest ] && class_path=boot.jar
+class_path_key="Class Path=$class_path${crlf}"
+if [ "$CASE" = folder_beside_the_launcher ]; then
+  START_FOLDER=elsewhere
+  class_path_key="Class Path=classes${crlf}Relative To=launcher${crlf}"
+  class_path="$NATIVE_WORK${SEP}classes"
+fi
 # The user's cache folder as the launcher sees it (cache_root) and as this
 # script reaches it (cache_folder). Wine gives a program the profile's own
 # LOCALAPPDATA whatever the environment says, so on Windows the product is
@@ -23,7 +31,7 @@ cache_folder="$WORK/cache"
 [ "$PLATFORM" = host ] && RUN_ENVIRONMENT=("XDG_CACHE_HOME=$cache_root")
 INI="[Product Information]${crlf}Product Name=$product${crlf}Product Code=$code${crlf}"
 INI+="[Java Runtime Environment]${crlf}Main Class=standin.Returns${crlf}Class Data Cache=yes${crlf}"
-INI+="Virtual Machine Parameters=$parameters${crlf}[Class Path]${crlf}Class Path=$class_path${crlf}"
+INI+="Virtual Machine Parameters=$parameters${crlf}[Class Path]${crlf}$class_path_key"
 
 setup() {
   if [ "$PLATFORM" = windows ]; then
@@ -32,7 +40,7 @@ setup() {
     [ -d "$cache_folder" ] || { echo "LOCALAPPDATA ($cache_root) is not a folder at $cache_folder"; return 1; }
   fi
   expect
-  mkdir -p "$cache_folder"
+  mkdir -p "$cache_folder" elsewhere
   # A file where the product's folder belongs.
   [ "$CASE" = cache_not_writable ] && : >"$cache_folder/$product"
   local server=jre/lib/server

@@ -2,7 +2,9 @@ import java.io.BufferedReader;
 import java.io.IOException;
 import java.io.InputStreamReader;
 import java.nio.ByteBuffer;
-import java.nio.charset.CharacterCodingException;
+import java.nio.CharBuffer;
+import java.nio.charset.CharsetDecoder;
+import java.nio.charset.CodingErrorAction;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.List;
@@ -12,7 +14,8 @@ import java.util.List;
  * prints the UTF-8 table's cases with the table's and the decoder's UTF-16,
  * and holds both to what this VM's own decoder makes of the same bytes:
  * new String(bytes, UTF_8) for the text, a reporting decoder for whether
- * the bytes are UTF-8 at all. Prints each difference; exits 1 on any.
+ * the bytes are UTF-8 at all ("*" where the printer has no expectation).
+ * Prints the differences (the first few of many); exits 1 on any.
  */
 public final class DecodesAsJava {
     public static void main(String[] args) throws IOException, InterruptedException {
@@ -31,10 +34,11 @@ public final class DecodesAsJava {
                 byte[] bytes = bytesOf(fields[1]);
                 String javaText = units(new String(bytes, StandardCharsets.UTF_8));
                 String javaValidity = isUtf8(bytes) ? "valid" : "invalid";
-                compare(differences, fields[0], "the table's text", fields[2], javaText);
-                compare(differences, fields[0], "the decoder's text", fields[3], javaText);
-                compare(differences, fields[0], "the table's validity", fields[4], javaValidity);
-                compare(differences, fields[0], "the decoder's validity", fields[5], javaValidity);
+                String name = fields[0] + " [" + fields[1] + "]";
+                compare(differences, name, "the table's text", fields[2], javaText);
+                compare(differences, name, "the decoder's text", fields[3], javaText);
+                compare(differences, name, "the table's validity", fields[4], javaValidity);
+                compare(differences, name, "the decoder's validity", fields[5], javaValidity);
             }
         }
         int exitCode = printer.waitFor();
@@ -44,14 +48,14 @@ public final class DecodesAsJava {
         if (cases == 0) {
             differences.add("the printer printed no cases");
         }
-        differences.forEach(System.out::println);
+        differences.stream().limit(40).forEach(System.out::println);
         System.out.println(cases + " cases against Java " + Runtime.version() + ": "
                 + (differences.isEmpty() ? "all as Java decodes them" : differences.size() + " differences"));
         System.exit(differences.isEmpty() ? 0 : 1);
     }
 
     private static void compare(List<String> differences, String name, String what, String seen, String java) {
-        if (!seen.equals(java)) {
+        if (!seen.equals("*") && !seen.equals(java)) {
             differences.add(name + ": " + what + " is [" + seen + "], Java's is [" + java + "]");
         }
     }
@@ -70,17 +74,21 @@ public final class DecodesAsJava {
     private static String units(String text) {
         StringBuilder hex = new StringBuilder();
         for (int i = 0; i < text.length(); i++) {
-            hex.append(i == 0 ? "" : " ").append(String.format("%04x", (int) text.charAt(i)));
+            String digits = Integer.toHexString(0x10000 | text.charAt(i));
+            hex.append(i == 0 ? "" : " ").append(digits, 1, 5);
         }
         return hex.length() == 0 ? "-" : hex.toString();
     }
 
+    // One reporting decoder for all cases, asked for its result rather than
+    // made to throw: an exception per ill-formed case would cost more than
+    // the rest of the comparison.
+    private static final CharsetDecoder REPORTING = StandardCharsets.UTF_8.newDecoder()
+            .onMalformedInput(CodingErrorAction.REPORT).onUnmappableCharacter(CodingErrorAction.REPORT);
+
     private static boolean isUtf8(byte[] bytes) {
-        try {
-            StandardCharsets.UTF_8.newDecoder().decode(ByteBuffer.wrap(bytes));
-            return true;
-        } catch (CharacterCodingException e) {
-            return false;
-        }
+        CharBuffer text = CharBuffer.allocate(bytes.length + 1);
+        REPORTING.reset();
+        return !REPORTING.decode(ByteBuffer.wrap(bytes), text, true).isError() && !REPORTING.flush(text).isError();
     }
 }

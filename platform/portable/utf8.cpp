@@ -44,6 +44,37 @@ void appendUtf8(std::string& out, char32_t code)
 bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// What a lead byte starts: how many continuation bytes follow it, and the
+// range that the first of them must fall in, which rules out an overlong
+// form or a value past U+10FFFF at its second byte (Unicode's table of
+// well-formed sequences). ED keeps the whole range: Java takes a
+// surrogate's encoding in full and replaces it once.
+struct SequenceStart {
+    int continuations;
+    unsigned char secondLowest;
+    unsigned char secondHighest;
+};
+
+bool sequenceStartedBy(unsigned char lead, SequenceStart& start)
+{
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        start = {1, 0x80, 0xBF};
+    } else if (lead == 0xE0) {
+        start = {2, 0xA0, 0xBF};
+    } else if (lead >= 0xE1 && lead <= 0xEF) {
+        start = {2, 0x80, 0xBF};
+    } else if (lead == 0xF0) {
+        start = {3, 0x90, 0xBF};
+    } else if (lead >= 0xF1 && lead <= 0xF3) {
+        start = {3, 0x80, 0xBF};
+    } else if (lead == 0xF4) {
+        start = {3, 0x80, 0x8F};
+    } else {
+        return false;  // a continuation byte, C0, C1 (overlong only) or F5-FF
+    }
+    return true;
+}
+
 }  // namespace
 
 std::u16string utf16FromUtf8(std::string_view bytes, bool& valid)
@@ -54,33 +85,35 @@ std::u16string utf16FromUtf8(std::string_view bytes, bool& valid)
     std::size_t i = 0;
     while (i < bytes.size()) {
         auto lead = static_cast<unsigned char>(bytes[i]);
-        int extra = 0;
-        char32_t code = 0;
-        char32_t minimum = 0;
         if (lead < 0x80) {
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, code = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, code = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, code = lead & 0x07, minimum = 0x10000;
-        } else {
+            out += static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        SequenceStart start{};
+        if (!sequenceStartedBy(lead, start)) {
             out += kReplacement;
             valid = false;
             ++i;
             continue;
         }
+        char32_t code = lead & (0x3F >> start.continuations);
+        unsigned char lowest = start.secondLowest;
+        unsigned char highest = start.secondHighest;
+        int taken = 0;
         std::size_t next = i + 1;
-        bool complete = true;
-        for (int k = 0; k < extra; ++k, ++next) {
-            if (next >= bytes.size() || (static_cast<unsigned char>(bytes[next]) & 0xC0) != 0x80) {
-                complete = false;
+        for (; taken < start.continuations && next < bytes.size(); ++taken, ++next) {
+            auto byte = static_cast<unsigned char>(bytes[next]);
+            if (byte < lowest || byte > highest) {
                 break;
             }
-            code = (code << 6) | (static_cast<unsigned char>(bytes[next]) & 0x3F);
+            code = (code << 6) | (byte & 0x3F);
+            lowest = 0x80;
+            highest = 0xBF;
         }
-        if (!complete || code < minimum || code > 0x10FFFF || isSurrogate(code)) {
+        // What was taken, however little, is one replacement; the byte that
+        // broke the sequence starts the next.
+        if (taken < start.continuations || isSurrogate(code)) {
             out += kReplacement;
             valid = false;
         } else {

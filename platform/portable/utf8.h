@@ -8,11 +8,16 @@
 
 namespace platform::portable {
 
-// The UTF-16 form of `bytes`. Each sequence that is not UTF-8 (a byte that
-// starts none, a sequence cut short, an overlong form, a surrogate, a value
-// past U+10FFFF) becomes one U+FFFD, and decoding goes on at the byte that
-// broke it: after a cut sequence, that is the byte that did not continue it.
-// `valid` says whether there was none.
+// The UTF-16 form of `bytes`, as Java's decoder makes it. What is not UTF-8
+// becomes U+FFFD once for each maximal ill-formed subpart: the longest
+// start of a well-formed sequence that the bytes hold, or else one byte.
+// So a byte that starts nothing (a stray continuation byte, C0, C1, F5-FF)
+// is one U+FFFD, a sequence cut short is one and decoding goes on at the
+// byte that broke it, and an overlong form or a value past U+10FFFF breaks
+// at its lead byte or its second byte, so that each continuation byte after
+// that is one more.
+// Java's one exception: a surrogate's encoding (ED A0-BF ..), whole or cut,
+// is a single U+FFFD. `valid` says whether there was nothing to replace.
 std::u16string utf16FromUtf8(std::string_view bytes, bool& valid);
 
 // The UTF-8 form of `text`; a surrogate without its partner becomes U+FFFD.

@@ -5,38 +5,21 @@
 #include "platform/portable/ascii_case.h"
 #include "platform/portable/utf16_little_endian.h"
 #include "platform/portable/utf8.h"
+#include "support/case_name.h"
+#include "support/utf8_cases.h"
 
 namespace {
 
-struct Utf8Case {
-    const char* name;
-    std::string bytes;
-    std::u16string text;
-    bool valid;
-};
-
 class Utf16FromUtf8 : public testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf16FromUtf8, ReplacesEachBrokenSequenceOnce)
+TEST_P(Utf16FromUtf8, DecodesAsJavaDoes)
 {
     bool valid = !GetParam().valid;
     EXPECT_EQ(platform::portable::utf16FromUtf8(GetParam().bytes, valid), GetParam().text);
     EXPECT_EQ(valid, GetParam().valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf16FromUtf8,
-    testing::Values(Utf8Case{"empty", "", u"", true},
-                    Utf8Case{"oneToFourBytes", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", u"a\u00E9\u20AC\U0001F600", true},
-                    Utf8Case{"strayContinuation", "\x80" "a", u"\uFFFDa", false},
-                    Utf8Case{"byteThatStartsNothing", "\xF8" "a", u"\uFFFDa", false},
-                    Utf8Case{"cutAtTheEnd", "a\xE2\x82", u"a\uFFFD", false},
-                    // The byte that broke the sequence starts the next one.
-                    Utf8Case{"cutByAnotherCharacter", "\xE2\x82" "a\xE2\x82\xC3\xA9", u"\uFFFDa\uFFFD\u00E9", false},
-                    Utf8Case{"overlong", "\xC0\xAF", u"\uFFFD", false},
-                    Utf8Case{"encodedSurrogate", "\xED\xA0\x80", u"\uFFFD", false},
-                    Utf8Case{"pastTheLastCodePoint", "\xF4\x90\x80\x80", u"\uFFFD", false}),
-    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Utf16FromUtf8, testing::ValuesIn(utf8Cases()), caseName<Utf8Case>);
 
 TEST(Utf16LittleEndian, DropsAnOddLastByteAndKeepsLoneSurrogates)
 {

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleUtf8Case{"surrogatePair", u"\U0001F600", "\xf0\x9f\x98\x80"},
                     LocaleUtf8Case{"strayContinuation", u"\uFFFDa", "\x80" "a"},
                     LocaleUtf8Case{"truncated", u"\uFFFD", "\xe2\x82"},
-                    LocaleUtf8Case{"overlong", u"\uFFFD", "\xc0\xaf"},
+                    LocaleUtf8Case{"overlong", u"\uFFFD\uFFFD", "\xc0\xaf"},
                     LocaleUtf8Case{"encodedSurrogate", u"\uFFFD", "\xed\xa0\x80"}),
     [](const testing::TestParamInfo<LocaleUtf8Case>& info) { return std::string(info.param.name); });
 

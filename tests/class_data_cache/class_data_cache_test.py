@@ -42,14 +42,22 @@ NEW_JDK = next((home for release, home in JDKS if release >= 19), None)
 OLD_JDK = next((home for release, home in JDKS if release < 19), None)
 
 
-def jar(path, manifest_class_path=None):
-    """The compiled fixtures as a JAR; its manifest names `manifest_class_path` when given."""
+def wrapped(line):
+    """A manifest line as the jar tool writes it: 72 bytes a line, each
+    continuation line starting with a space, CR LF line ends."""
+    lines = [line[:72]] + [" " + line[at:at + 71] for at in range(72, len(line), 71)]
+    return "".join(part + "\r\n" for part in lines)
+
+
+def jar(path, manifest_class_path=None, classes=True):
+    """The compiled fixtures as a JAR (only a manifest without `classes`);
+    its manifest names `manifest_class_path` when given."""
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
         manifest = "Manifest-Version: 1.0\r\n"
         if manifest_class_path:
-            manifest += "Class-Path: " + manifest_class_path + "\r\n"
+            manifest += wrapped("Class-Path: " + manifest_class_path)
         archive.writestr("META-INF/MANIFEST.MF", manifest + "\r\n")
-        for root, _, files in os.walk(CLASSES):
+        for root, _, files in os.walk(CLASSES) if classes else []:
             for name in files:
                 full = os.path.join(root, name)
                 archive.write(full, os.path.relpath(full, CLASSES))
@@ -155,6 +163,32 @@ class ClassDataCache(unittest.TestCase):
         self.assertRegex(second.stdout, SHARED_MAIN_CLASS)
         program_output = [line for line in second.stdout.splitlines() if not line.startswith("[")]
         self.assertEqual(program_output, ["count 1", "<one>"])
+
+    def test_manifest_wrapped_at_72_bytes_gets_the_archive(self):
+        # The VM's archive code joins continuation lines before it reads
+        # the class path: a wrap right after a '/' names no folder.
+        jdk = self.need(NEW_JDK, "of Java 19 or later")
+        cases = [("right after a slash", "lib/"), ("inside a name", "lib/ap")]
+        for name, first_line_end in cases:
+            with self.subTest(name):
+                app = App(self, jdk)
+                os.mkdir(app.file("lib"))
+                # A first JAR whose name puts the wrap at the given place.
+                padding = 72 - len("Class-Path: lib/.jar " + first_line_end)
+                first = "lib/" + "p" * padding + ".jar"
+                jar(app.file(first), classes=False)
+                jar(app.file("lib", "app.jar"))
+                jar(app.file("boot.jar"), manifest_class_path=first + " lib/app.jar", classes=False)
+                with zipfile.ZipFile(app.file("boot.jar")) as boot:
+                    manifest = boot.read("META-INF/MANIFEST.MF").decode()
+                self.assertIn("Class-Path: " + first + " " + first_line_end + "\r\n ", manifest)
+                app.configure("PrintArguments", class_path="boot.jar")
+                self.assertEqual(app.run("one").returncode, 0)
+                self.assertEqual(len(app.archives()), 1)
+                app.configure("PrintArguments", class_path="boot.jar", parameters="-Xlog:class+load")
+                later = app.run("one")
+                self.assertEqual((later.returncode, later.stderr), (0, ""))
+                self.assertRegex(later.stdout, SHARED_MAIN_CLASS)
 
     def test_without_an_archive_the_program_runs_as_without_the_cache(self):
         # A VM that writes its archive at exit fails the process when the

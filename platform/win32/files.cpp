@@ -13,6 +13,14 @@ namespace {
 // ReadFile takes a DWORD count; reads are split well below its limit.
 constexpr std::size_t kReadChunkLimit = std::size_t{1} << 30;
 
+struct FileSearchTraits {
+    using Handle = HANDLE;
+    static Handle invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void close(Handle handle) noexcept { win32::closeKeepingLastError(FindClose, handle); }
+};
+
+using FileSearch = ScopedHandle<FileSearchTraits>;
+
 }  // namespace
 
 bool findFirstMatches(const std::string& path)
@@ -67,6 +75,42 @@ bool fileIsWritable(const std::string& path)
                                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return static_cast<bool>(file);
+}
+
+bool fileStamp(const std::string& path, FileStamp& stamp)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        return false;
+    }
+    stamp.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    stamp.modified = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                     data.ftLastWriteTime.dwLowDateTime;
+    return true;
+}
+
+std::vector<std::string> fileNamesStartingWith(const std::string& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    FileSearch search(FindFirstFileA((folder + "\\" + prefix + "*").c_str(), &found));
+    if (!search) {
+        return names;
+    }
+    do {
+        // The pattern also matches short (8.3) names and ignores letter
+        // case: only the long name, as given, counts.
+        std::string name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.compare(0, prefix.size(), prefix) == 0) {
+            names.push_back(std::move(name));
+        }
+    } while (FindNextFileA(search.get(), &found));
+    return names;
+}
+
+bool removeFile(const std::string& path)
+{
+    return DeleteFileA(path.c_str()) != 0;
 }
 
 void FileHandleTraits::close(Handle handle) noexcept

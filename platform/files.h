@@ -48,9 +48,9 @@ struct FileStamp {
 // folder cannot be read.
 [[nodiscard]] std::vector<std::string> fileNamesStartingWith(const std::string& folder, const std::string& prefix);
 
-// Removes the file at `path`. False when it cannot be removed, with the
-// reason in lastErrorCode(); on Windows also when a holder has it open
-// without sharing its removal.
+// Removes the file at `path`, a read-only one too (on Windows as on Linux).
+// False when it cannot be removed, with the reason in lastErrorCode(); on
+// Windows also when a holder has it open without sharing its removal.
 bool removeFile(const std::string& path);
 
 // An open file, owned: one opened here for reading, or one that

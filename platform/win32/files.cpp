@@ -110,7 +110,29 @@ std::vector<std::string> fileNamesStartingWith(const std::string& folder, const 
 
 bool removeFile(const std::string& path)
 {
-    return DeleteFileA(path.c_str()) != 0;
+    if (DeleteFileA(path.c_str())) {
+        return true;
+    }
+    // A read-only file is removed too, as Linux removes one: VMs write
+    // their class-data archives read-only.
+    DWORD error = GetLastError();
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != FILE_ATTRIBUTE_READONLY) {
+        SetLastError(error);
+        return false;
+    }
+    if (!SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+        return false;
+    }
+    if (DeleteFileA(path.c_str())) {
+        return true;
+    }
+    // Left read-only, as it was, when it stays.
+    error = GetLastError();
+    SetFileAttributesA(path.c_str(), attributes);
+    SetLastError(error);
+    return false;
 }
 
 void FileHandleTraits::close(Handle handle) noexcept

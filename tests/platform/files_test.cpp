@@ -123,6 +123,12 @@ TEST(RemoveFile, RemovesFilesOnly)
     EXPECT_TRUE(platform::removeFile(path));
     EXPECT_EQ(platform::pathType(path), platform::PathType::missing);
     EXPECT_FALSE(platform::removeFile(path));
+    // As a VM writes its class-data archive.
+    const std::string readOnly = folder.writeFile("read-only.jsa", "x");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    EXPECT_TRUE(platform::removeFile(readOnly));
+    EXPECT_EQ(platform::pathType(readOnly), platform::PathType::missing);
     ASSERT_TRUE(platform::createDirectory(folder.file("sub")));
     EXPECT_FALSE(platform::removeFile(folder.file("sub")));
     EXPECT_EQ(platform::pathType(folder.file("sub")), platform::PathType::folder);

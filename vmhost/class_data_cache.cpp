@@ -66,7 +66,9 @@ void removeOutdatedArchives(const std::string& cacheFolder, const std::string& p
         const std::string archive = cacheFolder + platform::pathSeparator() + name;
         platform::FileLockHandle lock = platform::holdFileExclusively(archive + ".lock");
         if (!lock) {
-            trace([&] { return "class-data cache: kept the outdated archive " + archive + ", another start holds it"; });
+            trace([&] {
+                return "class-data cache: kept the outdated archive " + archive + ", another start holds it";
+            });
             continue;
         }
         if (platform::pathType(archive) != platform::PathType::missing && !platform::removeFile(archive)) {

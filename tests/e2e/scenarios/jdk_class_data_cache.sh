@@ -57,10 +57,14 @@ PY
   # A product update: the VM refuses an archive of the old app.jar.
   echo update >>app.jar
   touch -d "+1 minute" app.jar
-  TARN_TRACE=1 "${RUNNER[@]}" ./tool.exe second >second.out 2>&1 || { echo "the second start failed:"; cat second.out; return 1; }
+  TARN_TRACE=1 "${RUNNER[@]}" ./tool.exe second >second.out 2>&1 ||
+    { echo "the second start failed:"; cat second.out; return 1; }
   local after=("$cache_folder/$product/$code"/tool-*)
-  [ "${#after[@]}" = 2 ] && [ "${after[0]}" != "${archives[0]}" ] && [ "${after[1]}" = "${after[0]}.lock" ] ||
-    { echo "after the update the cache holds ${after[*]##*/}, the first archive was ${archives[0]##*/}:"; grep "class-data" second.out; return 1; }
+  [ "${#after[@]}" = 2 ] && [ "${after[0]}" != "${archives[0]}" ] && [ "${after[1]}" = "${after[0]}.lock" ] || {
+    echo "after the update the cache holds ${after[*]##*/}, the first archive was ${archives[0]##*/}:"
+    grep "class-data" second.out
+    return 1
+  }
 }
 
 verify() {

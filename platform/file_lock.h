@@ -17,4 +17,9 @@ using FileLockHandle = FileHandle;
 // it. Programs that this process starts do not inherit the hold.
 [[nodiscard]] FileLockHandle holdFileExclusively(const std::string& path);
 
+// Removes the file at `path` that `lock` holds (one that holdFileExclusively
+// gave), and then lets go of the hold: no other holder comes between the
+// two. False when it cannot be removed; the hold is let go all the same.
+bool removeHeldFile(FileLockHandle lock, const std::string& path);
+
 }  // namespace platform

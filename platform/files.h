@@ -28,13 +28,31 @@ enum class PathType { missing, file, folder };
 // nothing that can be seen.
 [[nodiscard]] PathType pathType(const std::string& path);
 
-// The names of the files directly in `folder` (folders left out), in the
-// order the system lists them; empty when it cannot be listed.
-[[nodiscard]] std::vector<std::string> fileNamesInFolder(const std::string& folder);
-
 // True when the existing file at `path` can be opened for writing; the file
 // is left as it is.
 [[nodiscard]] bool fileIsWritable(const std::string& path);
+
+// What tells one version of a file from another without reading it: its
+// size and the time of its last write, in the system's own units.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::uint64_t modified = 0;
+};
+
+// The stamp of the file at `path`. False when nothing is there or it cannot
+// be looked at.
+[[nodiscard]] bool fileStamp(const std::string& path, FileStamp& stamp);
+
+// The names (not paths) of the files in `folder` (which may end with a
+// separator) whose names start with `prefix`, letter case as given, in the
+// order the system lists them; folders are left out. Empty when the folder
+// cannot be read.
+[[nodiscard]] std::vector<std::string> fileNamesStartingWith(const std::string& folder, const std::string& prefix);
+
+// Removes the file at `path`, a read-only one too (on Windows as on Linux).
+// False when it cannot be removed, with the reason in lastErrorCode(); on
+// Windows also when a holder has it open without sharing its removal.
+bool removeFile(const std::string& path);
 
 // An open file, owned: one opened here for reading, or one that
 // holdFileExclusively holds.

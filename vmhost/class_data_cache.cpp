@@ -9,8 +9,8 @@
 #include "platform/file_lock.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
-#include "platform/portable/name_hash.h"
-#include "vmhost/class_path_folders.h"
+#include "vmhost/class_data_archive_name.h"
+#include "vmhost/class_path_reach.h"
 
 namespace {
 
@@ -56,13 +56,31 @@ bool hasBaseArchive(const std::string& vmLibrary)
     return sizeof(void*) == 4 || platform::pathType(folder + "classes_nocoops.jsa") == platform::PathType::file;
 }
 
-// One archive per runtime and class path; the working folder is part of the
-// name because relative class path entries are resolved against it.
-std::string archiveFileName(const LauncherContext& context, const std::string& classPath)
+// The archives that JARs of an earlier stamp made: the VM refuses them now.
+// Each goes under its lock, so that one that a running start uses stays.
+void removeOutdatedArchives(const std::string& cacheFolder, const std::string& prefix, const std::string& current)
 {
-    std::string baseName = context.modulePath.empty() ? std::string("tarn") : launcherBaseName(context.modulePath);
-    const std::string identity = context.jvmLibraryPath + '\n' + classPath + '\n' + platform::currentDirectory();
-    return baseName + "-" + platform::portable::nameHashText(identity) + ".jsa";
+    // Without the prefix's last '-', the name the archives had before stamps.
+    const StringList names = platform::fileNamesStartingWith(cacheFolder, prefix.substr(0, prefix.size() - 1));
+    for (const std::string& name : outdatedArchiveNames(names, prefix, current)) {
+        const std::string archive = cacheFolder + platform::pathSeparator() + name;
+        platform::FileLockHandle lock = platform::holdFileExclusively(archive + ".lock");
+        if (!lock) {
+            trace([&] {
+                return "class-data cache: kept the outdated archive " + archive + ", another start holds it";
+            });
+            continue;
+        }
+        if (platform::pathType(archive) != platform::PathType::missing && !platform::removeFile(archive)) {
+            trace([&] { return "class-data cache: kept the outdated archive " + archive + ", it cannot be removed"; });
+            continue;
+        }
+        if (!platform::removeHeldFile(std::move(lock), archive + ".lock")) {
+            trace([&] { return "class-data cache: removed the outdated archive " + archive + ", kept its lock file"; });
+            continue;
+        }
+        trace([&] { return "class-data cache: removed the outdated archive " + archive; });
+    }
 }
 
 }  // namespace
@@ -114,9 +132,9 @@ StringList classDataCacheOptions(LauncherContext& context, const std::string& cl
         traceOff("the runtime has no base class-data archive beside its VM library");
         return StringList();
     }
-    std::string folder = folderOnClassPath(classPath);
-    if (!folder.empty()) {
-        traceOff("the class path reaches the folder " + folder);
+    const ClassPathReach reach = reachOfClassPath(classPath);
+    if (!reach.folder.empty()) {
+        traceOff("the class path reaches the folder " + reach.folder);
         return StringList();
     }
     std::string cacheFolder = getUserCacheFolder(context, true);
@@ -124,7 +142,11 @@ StringList classDataCacheOptions(LauncherContext& context, const std::string& cl
         traceOff("the user has no cache folder");
         return StringList();
     }
-    const std::string archive = cacheFolder + platform::pathSeparator() + archiveFileName(context, classPath);
+    const std::string prefix =
+        archiveNamePrefix(context.modulePath.empty() ? std::string("tarn") : launcherBaseName(context.modulePath),
+                          context.jvmLibraryPath, classPath, platform::currentDirectory());
+    const std::string name = archiveFileName(prefix, stampsHash(reach.files));
+    const std::string archive = cacheFolder + platform::pathSeparator() + name;
     // The VM writes the archive at exit, and fails the process when it
     // cannot: only one start at a time may ask for it.
     platform::FileLockHandle lock = platform::holdFileExclusively(archive + ".lock");
@@ -138,7 +160,12 @@ StringList classDataCacheOptions(LauncherContext& context, const std::string& cl
         traceOff(archive + " cannot be written");
         return StringList();
     }
-    trace([&] { return "class-data cache: " + archive; });
+    if (type == platform::PathType::missing) {
+        removeOutdatedArchives(cacheFolder, prefix, name);
+        trace([&] { return "class-data cache: " + archive + " (missing: the VM is asked to write it at exit)"; });
+    } else {
+        trace([&] { return "class-data cache: " + archive; });
+    }
     context.classDataLock = std::move(lock);
     // The archive's own messages (a rebuilt or mismatched archive) are the
     // launcher's business, not the program's output.

@@ -17,7 +17,9 @@ struct LauncherContext;
 // its own base archive, VM parameters that choose their own sharing, a class
 // path that reaches a folder, a cache folder that cannot be written, or
 // another start that holds the archive. With options, `context` holds the
-// archive's lock, so that no other start writes it while this one may.
+// archive's lock, so that no other start writes it while this one may; when
+// the archive is still to be written, the outdated ones that JARs since
+// changed have made are removed first.
 StringList classDataCacheOptions(LauncherContext& context, const std::string& classPath,
                                  const StringList& vmParameters);
 

@@ -37,7 +37,7 @@ bool isWildcard(std::string_view lastName)
 // The folder's JARs, each as `folder` (with its separator) followed by the name.
 std::vector<std::string> jarsOf(const std::string& folder)
 {
-    std::vector<std::string> names = platform::fileNamesInFolder(folder.empty() ? std::string(".") : folder);
+    std::vector<std::string> names = platform::fileNamesStartingWith(folder.empty() ? std::string(".") : folder, std::string());
     names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& name) { return !endsWithJar(name); }),
                 names.end());
     std::sort(names.begin(), names.end());

@@ -145,6 +145,28 @@ std::string fileUrlPath(const std::string& rest)
     return path;
 }
 
+// The manifest as the VM's archive code sees it before it looks at lines:
+// every CR before an LF dropped, then every LF followed by a space dropped
+// with the space, which joins continuation lines (in one pass each).
+std::string joinedAsArchived(const std::string& manifest)
+{
+    std::string withoutCr;
+    for (std::size_t at = 0; at < manifest.size(); ++at) {
+        if (!(manifest[at] == '\r' && at + 1 < manifest.size() && manifest[at + 1] == '\n')) {
+            withoutCr += manifest[at];
+        }
+    }
+    std::string joined;
+    for (std::size_t at = 0; at < withoutCr.size(); ++at) {
+        if (withoutCr[at] == '\n' && at + 1 < withoutCr.size() && withoutCr[at + 1] == ' ') {
+            ++at;
+        } else {
+            joined += withoutCr[at];
+        }
+    }
+    return joined;
+}
+
 }  // namespace
 
 bool readJarManifest(const std::string& jarPath, std::string& manifest)
@@ -189,38 +211,20 @@ std::string manifestMainClass(const std::string& manifest)
 
 StringList manifestClassPathAsArchived(const std::string& manifest)
 {
+    const std::string text = joinedAsArchived(manifest);
     const std::string attribute = "Class-Path: ";
-    StringList pieces;
-    auto take = [&](const std::string& line) {
-        if (line.compare(0, attribute.size(), attribute) == 0) {
-            for (std::string& piece : splitText(line.substr(attribute.size()), " ")) {
-                if (!piece.empty()) {
-                    pieces.push_back(std::move(piece));
-                }
-            }
+    std::string value;
+    // Only lines that end in LF: a last line without one is not looked at.
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        if (text.compare(at, attribute.size(), attribute) == 0) {
+            value = text.substr(at + attribute.size(), end - at - attribute.size());
         }
-    };
-    // A line with continuations is taken once more, joined, when it ends.
-    std::string joined;
-    bool continued = false;
-    std::size_t at = 0;
-    std::string line;
-    bool ended = false;
-    while (nextLine(manifest, at, line, ended)) {
-        take(line);
-        if (!line.empty() && line[0] == ' ') {
-            joined.append(line, 1, std::string::npos);
-            continued = true;
-            continue;
-        }
-        if (continued) {
-            take(joined);
-        }
-        joined = line;
-        continued = false;
     }
-    if (continued) {
-        take(joined);
+    StringList pieces;
+    for (std::string& piece : splitText(value, " ")) {
+        if (!piece.empty()) {
+            pieces.push_back(std::move(piece));
+        }
     }
     return pieces;
 }

@@ -29,9 +29,10 @@ StringList manifestClassPath(const std::string& manifest);
 // written. Empty when there is none.
 std::string manifestMainClass(const std::string& manifest);
 
-// The pieces that the VM's class-data archive code may read from the same
-// manifest, which follows rules of its own: every line anywhere in the file
-// that starts with exactly "Class-Path: ", split at spaces, the pieces raw
-// (not decoded), each line taken both as it stands and with its
-// continuation lines joined. A superset, for checks that must not miss one.
+// The pieces that the VM's class-data archive code reads from the same
+// manifest, which follows rules of its own: every CR before an LF and every
+// LF with the space after it removed first (so continuation lines are joined
+// before anything is split), then, of the lines ended by LF anywhere in the
+// file, the last that starts with exactly "Class-Path: ", split at spaces,
+// the pieces raw (not decoded).
 StringList manifestClassPathAsArchived(const std::string& manifest);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -18,6 +19,13 @@ FileLockHandle holdFileExclusively(const std::string& path)
         return FileLockHandle();
     }
     return lock;
+}
+
+bool removeHeldFile([[maybe_unused]] FileLockHandle lock, const std::string& path)
+{
+    // The name goes while the hold lasts: a start that opened it before
+    // finds it held, one that opens it after makes a new file.
+    return unlink(path.c_str()) == 0;
 }
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
-#include <memory>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -49,27 +49,51 @@ PathType pathType(const std::string& path)
     return S_ISDIR(status.st_mode) ? PathType::folder : PathType::file;
 }
 
-std::vector<std::string> fileNamesInFolder(const std::string& folder)
+bool fileIsWritable(const std::string& path)
+{
+    return static_cast<bool>(FileHandle(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)));
+}
+
+bool fileStamp(const std::string& path, FileStamp& stamp)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) {
+        return false;
+    }
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.modified = static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 1000000000u +
+                     static_cast<std::uint64_t>(status.st_mtim.tv_nsec);
+    return true;
+}
+
+std::vector<std::string> fileNamesStartingWith(const std::string& folder, const std::string& prefix)
 {
     std::vector<std::string> names;
     std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
     if (!listing) {
         return names;
     }
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    while (const dirent* entry = readdir(listing.get())) {
+    while (dirent* entry = readdir(listing.get())) {
         std::string name = entry->d_name;
-        // A link counts as what it leads to, as a class path entry would.
-        if (name != "." && name != ".." && pathType(prefix + name) == PathType::file) {
+        if (name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        // The listing tells most entries' kind; a link, or a file system
+        // that does not say, needs a look at the entry itself.
+        bool folderEntry = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            folderEntry = pathType(folder + "/" + name) == PathType::folder;
+        }
+        if (!folderEntry) {
             names.push_back(std::move(name));
         }
     }
     return names;
 }
 
-bool fileIsWritable(const std::string& path)
+bool removeFile(const std::string& path)
 {
-    return static_cast<bool>(FileHandle(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)));
+    return unlink(path.c_str()) == 0;
 }
 
 void FileHandleTraits::close(Handle handle) noexcept

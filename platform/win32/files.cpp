@@ -13,11 +13,13 @@ namespace {
 // ReadFile takes a DWORD count; reads are split well below its limit.
 constexpr std::size_t kReadChunkLimit = std::size_t{1} << 30;
 
-struct FindHandleTraits {
+struct FileSearchTraits {
     using Handle = HANDLE;
     static Handle invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void close(Handle handle) noexcept { FindClose(handle); }
+    static void close(Handle handle) noexcept { win32::closeKeepingLastError(FindClose, handle); }
 };
+
+using FileSearch = ScopedHandle<FileSearchTraits>;
 
 }  // namespace
 
@@ -30,23 +32,6 @@ bool findFirstMatches(const std::string& path)
     }
     FindClose(search);
     return true;
-}
-
-std::vector<std::string> fileNamesInFolder(const std::string& folder)
-{
-    std::vector<std::string> names;
-    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
-    WIN32_FIND_DATAA found;
-    ScopedHandle<FindHandleTraits> search(FindFirstFileA((folder + (separated ? "*" : "\\*")).c_str(), &found));
-    if (!search) {
-        return names;
-    }
-    do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            names.emplace_back(found.cFileName);
-        }
-    } while (FindNextFileA(search.get(), &found));
-    return names;
 }
 
 bool createDirectory(const std::string& path)
@@ -90,6 +75,65 @@ bool fileIsWritable(const std::string& path)
                                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return static_cast<bool>(file);
+}
+
+bool fileStamp(const std::string& path, FileStamp& stamp)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        return false;
+    }
+    stamp.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    stamp.modified = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                     data.ftLastWriteTime.dwLowDateTime;
+    return true;
+}
+
+std::vector<std::string> fileNamesStartingWith(const std::string& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
+    FileSearch search(FindFirstFileA((folder + (separated ? "" : "\\") + prefix + "*").c_str(), &found));
+    if (!search) {
+        return names;
+    }
+    do {
+        // The pattern also matches short (8.3) names and ignores letter
+        // case: only the long name, as given, counts.
+        std::string name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.compare(0, prefix.size(), prefix) == 0) {
+            names.push_back(std::move(name));
+        }
+    } while (FindNextFileA(search.get(), &found));
+    return names;
+}
+
+bool removeFile(const std::string& path)
+{
+    if (DeleteFileA(path.c_str())) {
+        return true;
+    }
+    // A read-only file is removed too, as Linux removes one: VMs write
+    // their class-data archives read-only.
+    DWORD error = GetLastError();
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != FILE_ATTRIBUTE_READONLY) {
+        SetLastError(error);
+        return false;
+    }
+    if (!SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+        return false;
+    }
+    if (DeleteFileA(path.c_str())) {
+        return true;
+    }
+    // Left read-only, as it was, when it stays.
+    error = GetLastError();
+    SetFileAttributesA(path.c_str(), attributes);
+    SetLastError(error);
+    return false;
 }
 
 void FileHandleTraits::close(Handle handle) noexcept

@@ -7,6 +7,7 @@ compiled Java fixtures) and TARN_TEST_JDK_HOMES (the machine's JDKs,
 separated by ":"). A test that needs a runtime before Java 19, or one of 19
 or later, is skipped when the machine has none.
 """
+import fcntl
 import glob
 import os
 import re
@@ -42,14 +43,22 @@ NEW_JDK = next((home for release, home in JDKS if release >= 19), None)
 OLD_JDK = next((home for release, home in JDKS if release < 19), None)
 
 
-def jar(path, manifest_class_path=None):
-    """The compiled fixtures as a JAR; its manifest names `manifest_class_path` when given."""
+def wrapped(line):
+    """A manifest line as the jar tool writes it: 72 bytes a line, each
+    continuation line starting with a space, CR LF line ends."""
+    lines = [line[:72]] + [" " + line[at:at + 71] for at in range(72, len(line), 71)]
+    return "".join(part + "\r\n" for part in lines)
+
+
+def jar(path, manifest_class_path=None, classes=True):
+    """The compiled fixtures as a JAR (only a manifest without `classes`);
+    its manifest names `manifest_class_path` when given."""
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
         manifest = "Manifest-Version: 1.0\r\n"
         if manifest_class_path:
-            manifest += "Class-Path: " + manifest_class_path + "\r\n"
+            manifest += wrapped("Class-Path: " + manifest_class_path)
         archive.writestr("META-INF/MANIFEST.MF", manifest + "\r\n")
-        for root, _, files in os.walk(CLASSES):
+        for root, _, files in os.walk(CLASSES) if classes else []:
             for name in files:
                 full = os.path.join(root, name)
                 archive.write(full, os.path.relpath(full, CLASSES))
@@ -155,6 +164,98 @@ class ClassDataCache(unittest.TestCase):
         self.assertRegex(second.stdout, SHARED_MAIN_CLASS)
         program_output = [line for line in second.stdout.splitlines() if not line.startswith("[")]
         self.assertEqual(program_output, ["count 1", "<one>"])
+
+    def test_manifest_wrapped_at_72_bytes_gets_the_archive(self):
+        # The VM's archive code joins continuation lines before it reads
+        # the class path: a wrap right after a '/' names no folder.
+        jdk = self.need(NEW_JDK, "of Java 19 or later")
+        cases = [("right after a slash", "lib/"), ("inside a name", "lib/ap")]
+        for name, first_line_end in cases:
+            with self.subTest(name):
+                app = App(self, jdk)
+                os.mkdir(app.file("lib"))
+                # A first JAR whose name puts the wrap at the given place.
+                padding = 72 - len("Class-Path: lib/.jar " + first_line_end)
+                first = "lib/" + "p" * padding + ".jar"
+                jar(app.file(first), classes=False)
+                jar(app.file("lib", "app.jar"))
+                jar(app.file("boot.jar"), manifest_class_path=first + " lib/app.jar", classes=False)
+                with zipfile.ZipFile(app.file("boot.jar")) as boot:
+                    manifest = boot.read("META-INF/MANIFEST.MF").decode()
+                self.assertIn("Class-Path: " + first + " " + first_line_end + "\r\n ", manifest)
+                app.configure("PrintArguments", class_path="boot.jar")
+                self.assertEqual(app.run("one").returncode, 0)
+                self.assertEqual(len(app.archives()), 1)
+                app.configure("PrintArguments", class_path="boot.jar", parameters="-Xlog:class+load")
+                later = app.run("one")
+                self.assertEqual((later.returncode, later.stderr), (0, ""))
+                self.assertRegex(later.stdout, SHARED_MAIN_CLASS)
+
+    def updated(self, path):
+        """The file rewritten a bit larger and a minute later, as a product update leaves a JAR."""
+        with open(path, "ab") as f:
+            f.write(b"\0" * 22)
+        stamp = os.stat(path).st_mtime + 60
+        os.utime(path, (stamp, stamp))
+
+    def test_a_changed_jar_gets_a_new_archive(self):
+        # The VM refuses an archive once a JAR on its class path has changed
+        # and never writes one in its place: the name follows the JARs.
+        jdk = self.need(NEW_JDK, "of Java 19 or later")
+        # (name, class path, the file that changes)
+        cases = [
+            ("jar on the class path", "app.jar", "app.jar"),
+            ("jar that a manifest names", "boot.jar", os.path.join("lib", "app.jar")),
+            ("jar that appears where a manifest names one", "boot.jar", os.path.join("lib", "plugin.jar")),
+        ]
+        for name, class_path, changed in cases:
+            with self.subTest(name):
+                app = App(self, jdk)
+                os.mkdir(app.file("lib"))
+                jar(app.file("app.jar"))
+                jar(app.file("lib", "app.jar"))
+                jar(app.file("boot.jar"), manifest_class_path="lib/app.jar lib/plugin.jar", classes=False)
+                app.configure("PrintArguments", class_path=class_path)
+                self.assertEqual(app.run("one").returncode, 0)
+                [first] = app.archives()
+                if os.path.exists(app.file(changed)):
+                    self.updated(app.file(changed))
+                else:
+                    jar(app.file(changed), classes=False)
+                # This start writes a new archive and removes the one the VM refuses now.
+                app.environment["TARN_TRACE"] = "1"
+                second = app.run("one")
+                del app.environment["TARN_TRACE"]
+                self.assertEqual(second.returncode, 0, second.stderr)
+                [archive] = app.archives()
+                self.assertNotEqual(archive, first)
+                self.assertEqual(sorted(glob.glob(os.path.join(app.cache_folder(), "*"))), [archive, archive + ".lock"])
+                self.assertIn("tarn: class-data cache: removed the outdated archive " + first + "\n", second.stderr)
+                app.configure("PrintArguments", class_path=class_path, parameters="-Xlog:class+load")
+                later = app.run("one")
+                self.assertEqual((later.returncode, later.stderr), (0, ""))
+                self.assertRegex(later.stdout, SHARED_MAIN_CLASS)
+
+    def test_an_outdated_archive_that_another_start_holds_stays(self):
+        app = App(self, self.need(NEW_JDK, "of Java 19 or later"))
+        jar(app.file("app.jar"))
+        app.configure("PrintArguments")
+        self.assertEqual(app.run("one").returncode, 0)
+        [first] = app.archives()
+        with open(first, "rb") as f:
+            first_bytes = f.read()
+        self.updated(app.file("app.jar"))
+        # Held as a running start holds it.
+        with open(first + ".lock", "a") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            app.environment["TARN_TRACE"] = "1"
+            result = app.run("one")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("tarn: class-data cache: kept the outdated archive " + first + ", another start holds it\n",
+                      result.stderr)
+        self.assertEqual(len(app.archives()), 2)
+        with open(first, "rb") as f:
+            self.assertEqual(f.read(), first_bytes)
 
     def test_without_an_archive_the_program_runs_as_without_the_cache(self):
         # A VM that writes its archive at exit fails the process when the

@@ -1,5 +1,7 @@
 #include "platform/file_lock.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/file_names.h"
@@ -20,6 +22,18 @@ TEST(HoldFileExclusively, OneHolderAtATimeUntilItLetsGo)
     first.reset();
     platform::FileLockHandle second = platform::holdFileExclusively(path);
     EXPECT_TRUE(second);
+}
+
+TEST(RemoveHeldFile, RemovesTheFileAndLetsGoOfTheHold)
+{
+    TempFolder folder;
+    const std::string path = folder.file("old.jsa.lock");
+    platform::FileLockHandle held = platform::holdFileExclusively(path);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(platform::removeHeldFile(std::move(held), path));
+    EXPECT_EQ(platform::pathType(path), platform::PathType::missing);
+    // Let go: the next holder makes the file anew.
+    EXPECT_TRUE(platform::holdFileExclusively(path));
 }
 
 TEST(HoldFileExclusively, FailsWhereNoFileCanBeMade)

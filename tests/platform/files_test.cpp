@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
 #include <cstddef>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +74,64 @@ TEST(PathType, TellsFilesFromFoldersAndMissingPaths)
     for (const Case& c : cases) {
         EXPECT_EQ(platform::pathType(c.path), c.type) << c.path;
     }
+}
+
+TEST(FileStamp, ChangesWithTheSizeOrTheLastWriteOnly)
+{
+    TempFolder folder;
+    const std::string path = folder.writeFile("app.jar", "first");
+    platform::FileStamp before;
+    ASSERT_TRUE(platform::fileStamp(path, before));
+    EXPECT_EQ(before.size, 5u);
+    platform::FileStamp again;
+    ASSERT_TRUE(platform::fileStamp(path, again));
+    EXPECT_EQ(again.modified, before.modified);
+
+    // The same size, written a minute later: as a product update leaves it.
+    folder.writeFile("app.jar", "other");
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::minutes(1));
+    platform::FileStamp later;
+    ASSERT_TRUE(platform::fileStamp(path, later));
+    EXPECT_EQ(later.size, 5u);
+    EXPECT_NE(later.modified, before.modified);
+
+    folder.writeFile("app.jar", "longer");
+    ASSERT_TRUE(platform::fileStamp(path, later));
+    EXPECT_EQ(later.size, 6u);
+
+    EXPECT_FALSE(platform::fileStamp(folder.file("missing.jar"), later));
+}
+
+TEST(FileNamesStartingWith, ListsFilesOfThePrefixAsWritten)
+{
+    TempFolder folder;
+    for (const char* name : {"tool-1.jsa", "tool-1.jsa.lock", "tool-2.jsa", "Tool-3.jsa", "toolbox.jsa", "other"}) {
+        folder.writeFile(name, "");
+    }
+    ASSERT_TRUE(platform::createDirectory(folder.file("tool-folder")));
+    std::vector<std::string> names = platform::fileNamesStartingWith(folder.path(), "tool-");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"tool-1.jsa", "tool-1.jsa.lock", "tool-2.jsa"}));
+    EXPECT_EQ(platform::fileNamesStartingWith(folder.path(), "none-"), std::vector<std::string>{});
+    EXPECT_EQ(platform::fileNamesStartingWith(folder.file("missing"), "tool-"), std::vector<std::string>{});
+}
+
+TEST(RemoveFile, RemovesFilesOnly)
+{
+    TempFolder folder;
+    const std::string path = folder.writeFile("old.jsa", "x");
+    EXPECT_TRUE(platform::removeFile(path));
+    EXPECT_EQ(platform::pathType(path), platform::PathType::missing);
+    EXPECT_FALSE(platform::removeFile(path));
+    // As a VM writes its class-data archive.
+    const std::string readOnly = folder.writeFile("read-only.jsa", "x");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    EXPECT_TRUE(platform::removeFile(readOnly));
+    EXPECT_EQ(platform::pathType(readOnly), platform::PathType::missing);
+    ASSERT_TRUE(platform::createDirectory(folder.file("sub")));
+    EXPECT_FALSE(platform::removeFile(folder.file("sub")));
+    EXPECT_EQ(platform::pathType(folder.file("sub")), platform::PathType::folder);
 }
 
 TEST(FileIsWritable, OpensWithoutChangingAndRefusesFoldersAndMissingFiles)

@@ -182,12 +182,14 @@ TEST(JarManifestRead, MissingFileLeavesTheManifestUntouched)
 // A JAR made by the JDK's jar tool from tests/unit/jar_tool.mf: CR LF line
 // ends, the long line wrapped at 72 bytes, the manifest deflated after the
 // META-INF/ entry with a data descriptor.
-TEST(JarManifestOfJarTool, GivesItsClassPath)
+TEST(JarManifestOfJarTool, GivesItsClassPathToBothReaders)
 {
     std::string manifest;
     ASSERT_TRUE(readJarManifest(TARN_TEST_TOOL_JAR, manifest));
     EXPECT_EQ(manifestClassPath(manifest), (StringList{"lib/first-library-with-a-long-name.jar",
                                                        "lib/second library.jar", "classes/"}));
+    EXPECT_EQ(manifestClassPathAsArchived(manifest), (StringList{"lib/first-library-with-a-long-name.jar",
+                                                                 "lib/second%20library.jar", "classes/"}));
 }
 #endif
 
@@ -264,23 +266,35 @@ INSTANTIATE_TEST_SUITE_P(
         MainClassCase{"otherAttributeOnly", "Main-Classes: a.Main\nClass-Path: a.jar\n", ""}),
     [](const testing::TestParamInfo<MainClassCase>& info) { return std::string(info.param.name); });
 
-// The archive code's reading: any section, exact name, raw pieces, lines both
-// as they stand and joined; what it may see must be among these.
-TEST(JarManifestClassPathAsArchived, IsASupersetOfWhatTheVmReads)
+// The archive code's reading: continuations joined before anything is
+// split, any section, the exact name, the last such line, raw pieces.
+TEST(JarManifestClassPathAsArchived, IsWhatTheVmReads)
 {
     struct Case {
+        const char* name;
         std::string manifest;
         StringList pieces;
     } cases[] = {
-        {"Manifest-Version: 1.0\r\n\r\nName: a/\r\nClass-Path: classes/\r\n", {"classes/"}},
-        {"Class-Path: my%20classes/\n", {"my%20classes/"}},
-        {"Class-Path: lib/a\n b.jar\n", {"lib/a", "lib/ab.jar"}},
-        {"Class-Path: a/\nclass-path: b/\nClass-Path:c/\nClass-Path: d/ e/\n", {"a/", "d/", "e/"}},
-        {"Class-Path: last-line-without-its-end/", {"last-line-without-its-end/"}},
-        {"Main-Class: M\n", {}},
+        // The jar tool wraps at 72 bytes; right after a '/' the first line
+        // alone would name the folder "/usr/".
+        {"wrappedAfterASlash",
+         "Manifest-Version: 1.0\r\nClass-Path: /usr/share/java/a.jar /usr/\r\n share/java/b.jar\r\n\r\n",
+         {"/usr/share/java/a.jar", "/usr/share/java/b.jar"}},
+        {"wrappedInsideAName", "Class-Path: lib/a\n b.jar lib/\n c.jar\n", {"lib/ab.jar", "lib/c.jar"}},
+        {"wrappedTwice", "Class-Path: lib/\r\n x/\r\n y.jar\r\n", {"lib/x/y.jar"}},
+        // Only the first space of a continuation goes: the second separates.
+        {"continuationWithTwoSpaces", "Class-Path: a.jar\n  b.jar\n", {"a.jar", "b.jar"}},
+        {"laterSection", "Manifest-Version: 1.0\r\n\r\nName: a/\r\nClass-Path: classes/\r\n", {"classes/"}},
+        {"notDecoded", "Class-Path: my%20classes/\n", {"my%20classes/"}},
+        {"lastExactLineCounts", "Class-Path: a/\nClass-Path: d/ e/\nclass-path: b/\nClass-Path:c/\n", {"d/", "e/"}},
+        // A lone CR ends no line: the name that follows it is part of the value.
+        {"loneCrEndsNoLine", "Class-Path: a.jar\rClass-Path: b/\n", {"a.jar\rClass-Path:", "b/"}},
+        {"lastLineWithoutItsEnd", "Class-Path: a.jar\nClass-Path: last-line-without-its-end/", {"a.jar"}},
+        {"continuedLastLineWithoutItsEnd", "Class-Path: a.jar\n b/", {}},
+        {"none", "Main-Class: M\n", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(manifestClassPathAsArchived(c.manifest), c.pieces) << c.manifest;
+        EXPECT_EQ(manifestClassPathAsArchived(c.manifest), c.pieces) << c.name;
     }
 }
 

@@ -4,8 +4,9 @@
 # the archive options out, says why in the trace, and runs the program as
 # without the key. With the base archives that the runtime's own
 # "java -Xshare:dump" writes (the case with_base_archive, for 21 and 25), a
-# first start writes the program's archive in the user's cache folder and
-# the next one maps the main class from it.
+# first start writes the program's archive in the user's cache folder; once
+# app.jar has changed, the next start writes a new archive in its place, and
+# the one after maps the main class from it.
 WINDOWS_ONLY=yes
 CASES=(as_shipped with_base_archive)
 RUNTIME=jdk
@@ -51,8 +52,19 @@ PY
     { echo "java -Xshare:dump failed:"; cat dump.log; return 1; }
   # The first start writes the program's archive as the VM ends.
   "${RUNNER[@]}" ./tool.exe first >first.out 2>&1 || { echo "the first start failed:"; cat first.out; return 1; }
-  ls "$cache_folder/$product/$code"/tool-*.jsa >/dev/null 2>&1 ||
-    { echo "the first start wrote no archive:"; cat first.out; return 1; }
+  local archives=("$cache_folder/$product/$code"/tool-*.jsa)
+  [ -f "${archives[0]}" ] || { echo "the first start wrote no archive:"; cat first.out; return 1; }
+  # A product update: the VM refuses an archive of the old app.jar.
+  echo update >>app.jar
+  touch -d "+1 minute" app.jar
+  TARN_TRACE=1 "${RUNNER[@]}" ./tool.exe second >second.out 2>&1 ||
+    { echo "the second start failed:"; cat second.out; return 1; }
+  local after=("$cache_folder/$product/$code"/tool-*)
+  [ "${#after[@]}" = 2 ] && [ "${after[0]}" != "${archives[0]}" ] && [ "${after[1]}" = "${after[0]}.lock" ] || {
+    echo "after the update the cache holds ${after[*]##*/}, the first archive was ${archives[0]##*/}:"
+    grep "class-data" second.out
+    return 1
+  }
 }
 
 verify() {
@@ -63,7 +75,7 @@ verify() {
     ! grep -q '^tarn: VM option -XX:SharedArchiveFile' stderr || { echo "the archive options reached the VM"; return 1; }
     return 0
   fi
-  grep -q '^tarn: VM option -XX:SharedArchiveFile=.*\\tool-[0-9a-f]*\.jsa$' stderr &&
+  grep -q '^tarn: VM option -XX:SharedArchiveFile=.*\\tool-[0-9a-f]\{16\}-[0-9a-f]\{16\}\.jsa$' stderr &&
     grep -q '^tarn: VM option -XX:+AutoCreateSharedArchive$' stderr ||
     { echo "the archive options did not reach the VM:"; cat stderr; return 1; }
   grep -q 'tarn.fixtures.PrintArguments source: shared objects file (top)' load.txt ||

@@ -3,10 +3,12 @@
 # user's cache folder, below the product's name and code, and the options
 # that ask the VM to map it and write it at exit, between the class path and
 # the configured VM parameters. Every reason not to leaves the options
-# exactly as they are without the key. With "Relative To=launcher" the
+# exactly as they are without the key. When a JAR has changed since the
+# archive was named (outdated_archive), the start names a new one and
+# removes the outdated archive and its lock. With "Relative To=launcher" the
 # cache sees the class path as resolved: a folder beside the launcher
 # counts, wherever the launcher was started.
-CASES=(on java_17 no_release_file no_base_archive own_sharing folder_through_manifest cache_not_writable folder_beside_the_launcher)
+CASES=(on outdated_archive java_17 no_release_file no_base_archive own_sharing folder_through_manifest cache_not_writable folder_beside_the_launcher)
 RUNTIME=stand-in
 crlf=$'\r\n'
 code='{0F9A3C2E-5B7D-4E61-8A90-1C2D3E4F5A6B}'
@@ -61,15 +63,27 @@ import zipfile
 with zipfile.ZipFile("boot.jar", "w", zipfile.ZIP_DEFLATED) as jar:
     jar.writestr("META-INF/MANIFEST.MF", "Manifest-Version: 1.0\r\nClass-Path: lib/app.jar\r\n  classes/\r\n\r\n")
 PY
+  [ "$CASE" = outdated_archive ] || return 0
+  # A start before the update names the archive (the stand-in writes none:
+  # it is put there as the VM would have), then app.jar changes.
+  (
+    [ "$PLATFORM" = host ] && export "${RUN_ENVIRONMENT[@]}"
+    "${RUNNER[@]}" "./tool$([ "$PLATFORM" = windows ] && echo .exe)" >before.out 2>&1
+  ) || { echo "the start before the update failed:"; cat before.out; return 1; }
+  local locks=("$cache_folder/$product/$code"/tool-*.jsa.lock)
+  [ "${#locks[@]}" = 1 ] && [ -f "${locks[0]}" ] || { echo "the start before the update named no archive"; return 1; }
+  outdated=${locks[0]%.lock}
+  echo archive >"$outdated"
+  echo update >>app.jar
 }
 
 RECORD_KINDS="option"
-RECORD_FILTER='/^option -Djava\.library\.path=/d; s/tool-[0-9a-f]\{16\}\.jsa$/tool-HASH.jsa/'
+RECORD_FILTER='/^option -Djava\.library\.path=/d; s/tool-[0-9a-f]\{16\}-[0-9a-f]\{16\}\.jsa$/tool-HASH-STAMPS.jsa/'
 expect() {
   EXPECTED_RECORD="option -Djava.class.path=$class_path
 "
-  if [ "$CASE" = on ]; then
-    EXPECTED_RECORD+="option -XX:SharedArchiveFile=$cache_root${SEP}$product${SEP}$code${SEP}tool-HASH.jsa
+  if [ "$CASE" = on ] || [ "$CASE" = outdated_archive ]; then
+    EXPECTED_RECORD+="option -XX:SharedArchiveFile=$cache_root${SEP}$product${SEP}$code${SEP}tool-HASH-STAMPS.jsa
 option -XX:+AutoCreateSharedArchive
 option -Xlog:cds*=off
 "
@@ -86,6 +100,11 @@ verify() {
   if [ "$CASE" = on ]; then
     # The lock beside the archive that only one start at a time holds.
     compgen -G "$folder/tool-*.jsa.lock" >/dev/null || { echo "no lock file in $folder"; return 1; }
+  elif [ "$CASE" = outdated_archive ]; then
+    local left
+    left=$(cd "$folder" && echo *)
+    [[ "$left" =~ ^tool-[0-9a-f]{16}-[0-9a-f]{16}\.jsa\.lock$ ]] && [ "$folder/$left" != "$outdated.lock" ] ||
+      { echo "the cache folder holds: $left (the outdated archive was ${outdated##*/})"; return 1; }
   elif [ -e "$folder" ]; then
     # Asked for nothing, the launcher made nothing: the checks come first.
     echo "the cache folder was made for case $CASE"

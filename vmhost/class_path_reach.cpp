@@ -1,10 +1,9 @@
-#include "vmhost/class_path_folders.h"
+#include "vmhost/class_path_reach.h"
 
 #include <cstddef>
 #include <set>
 #include <vector>
 
-#include "base/string_list.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -71,21 +70,30 @@ StringList classPathEntries(const std::string& classPath)
 
 }  // namespace
 
-std::string folderOnClassPath(const std::string& classPath)
+ClassPathReach reachOfClassPath(const std::string& classPath)
 {
+    ClassPathReach reach;
     std::vector<std::string> jars;
     std::set<std::string> seen;
-    // True for a folder; a file joins the JARs to open, once.
+    // True for a folder; anything else joins the files, once, and a file
+    // also joins the JARs to open.
     auto visit = [&](const std::string& path) {
         platform::PathType type = platform::pathType(path.empty() ? std::string(".") : path);
-        if (type == platform::PathType::file && seen.insert(path).second && seen.size() <= kMostJars) {
-            jars.push_back(path);
+        if (type == platform::PathType::folder) {
+            return true;
         }
-        return type == platform::PathType::folder;
+        if (seen.size() < kMostJars && seen.insert(path).second) {
+            reach.files.push_back(path);
+            if (type == platform::PathType::file) {
+                jars.push_back(path);
+            }
+        }
+        return false;
     };
     for (const std::string& entry : classPathEntries(classPath)) {
         if (visit(entry)) {
-            return entry.empty() ? std::string(".") : entry;
+            reach.folder = entry.empty() ? std::string(".") : entry;
+            return reach;
         }
     }
     // Breadth first, in the order the class loader opens them.
@@ -106,9 +114,10 @@ std::string folderOnClassPath(const std::string& classPath)
             // Manifests hold UTF-8, the file functions take the system's
             // code page: a name that is not ASCII cannot be looked at safely.
             if (!isAscii(piece) || visit(path)) {
-                return path;
+                reach.folder = path;
+                return reach;
             }
         }
     }
-    return std::string();
+    return reach;
 }

@@ -49,6 +49,11 @@ struct FileStamp {
 // cannot be read.
 [[nodiscard]] std::vector<std::string> fileNamesStartingWith(const std::string& folder, const std::string& prefix);
 
+// Makes the existing file at `path` writable where it is read-only: clears
+// its read-only attribute on Windows, gives its owner the right to write on
+// Linux. False when it cannot be changed, with the reason in lastErrorCode().
+bool makeFileWritable(const std::string& path);
+
 // Removes the file at `path`, a read-only one too (on Windows as on Linux).
 // False when it cannot be removed, with the reason in lastErrorCode(); on
 // Windows also when a holder has it open without sharing its removal.

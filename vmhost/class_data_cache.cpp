@@ -155,6 +155,12 @@ StringList classDataCacheOptions(LauncherContext& context, const std::string& cl
         return StringList();
     }
     platform::PathType type = platform::pathType(archive);
+    // VMs write their archives read-only, and then cannot replace them when
+    // they are refused; nor would the check below let a later start use one.
+    if (type == platform::PathType::file && !platform::makeFileWritable(archive)) {
+        traceOff(archive + " is read-only and cannot be made writable");
+        return StringList();
+    }
     if (type == platform::PathType::folder ||
         (type == platform::PathType::file && !platform::fileIsWritable(archive))) {
         traceOff(archive + " cannot be written");

@@ -91,6 +91,15 @@ std::vector<std::string> fileNamesStartingWith(const std::string& folder, const 
     return names;
 }
 
+bool makeFileWritable(const std::string& path)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) {
+        return false;
+    }
+    return (status.st_mode & S_IWUSR) != 0 || chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR) == 0;
+}
+
 bool removeFile(const std::string& path)
 {
     return unlink(path.c_str()) == 0;

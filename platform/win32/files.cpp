@@ -109,6 +109,16 @@ std::vector<std::string> fileNamesStartingWith(const std::string& folder, const 
     return names;
 }
 
+bool makeFileWritable(const std::string& path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    return (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
+           SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 bool removeFile(const std::string& path)
 {
     if (DeleteFileA(path.c_str())) {

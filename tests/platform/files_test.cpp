@@ -134,6 +134,24 @@ TEST(RemoveFile, RemovesFilesOnly)
     EXPECT_EQ(platform::pathType(folder.file("sub")), platform::PathType::folder);
 }
 
+TEST(MakeFileWritable, GivesAReadOnlyFileBackItsWriteRightAndLeavesItsContent)
+{
+    TempFolder folder;
+    namespace fs = std::filesystem;
+    // As a VM writes its class-data archive.
+    const std::string readOnly = folder.writeFile("read-only.jsa", "archive");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_EQ(fs::status(readOnly).permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_TRUE(platform::makeFileWritable(readOnly));
+    EXPECT_NE(fs::status(readOnly).permissions() & fs::perms::owner_write, fs::perms::none);
+    std::string content;
+    ASSERT_TRUE(platform::readWholeFile(readOnly, content));
+    EXPECT_EQ(content, "archive");
+    // Already writable: nothing to do.
+    EXPECT_TRUE(platform::makeFileWritable(readOnly));
+    EXPECT_FALSE(platform::makeFileWritable(folder.file("missing")));
+}
+
 TEST(FileIsWritable, OpensWithoutChangingAndRefusesFoldersAndMissingFiles)
 {
     TempFolder folder;

@@ -5,10 +5,12 @@
 # the configured VM parameters. Every reason not to leaves the options
 # exactly as they are without the key. When a JAR has changed since the
 # archive was named (outdated_archive), the start names a new one and
-# removes the outdated archive and its lock. With "Relative To=launcher" the
+# removes the outdated archive and its lock. An archive that the VM wrote
+# read-only (read_only_archive) is used, and made writable so that the VM
+# can replace it should it refuse it. With "Relative To=launcher" the
 # cache sees the class path as resolved: a folder beside the launcher
 # counts, wherever the launcher was started.
-CASES=(on outdated_archive java_17 no_release_file no_base_archive own_sharing folder_through_manifest cache_not_writable folder_beside_the_launcher)
+CASES=(on outdated_archive read_only_archive java_17 no_release_file no_base_archive own_sharing folder_through_manifest cache_not_writable folder_beside_the_launcher)
 RUNTIME=stand-in
 crlf=$'\r\n'
 code='{0F9A3C2E-5B7D-4E61-8A90-1C2D3E4F5A6B}'
@@ -63,9 +65,10 @@ import zipfile
 with zipfile.ZipFile("boot.jar", "w", zipfile.ZIP_DEFLATED) as jar:
     jar.writestr("META-INF/MANIFEST.MF", "Manifest-Version: 1.0\r\nClass-Path: lib/app.jar\r\n  classes/\r\n\r\n")
 PY
-  [ "$CASE" = outdated_archive ] || return 0
-  # A start before the update names the archive (the stand-in writes none:
-  # it is put there as the VM would have), then app.jar changes.
+  [ "$CASE" = outdated_archive ] || [ "$CASE" = read_only_archive ] || return 0
+  # A start before names the archive (the stand-in writes none: it is put
+  # there as the VM would have), then app.jar changes, or the archive is
+  # left read-only.
   (
     [ "$PLATFORM" = host ] && export "${RUN_ENVIRONMENT[@]}"
     "${RUNNER[@]}" "./tool$([ "$PLATFORM" = windows ] && echo .exe)" >before.out 2>&1
@@ -74,7 +77,11 @@ PY
   [ "${#locks[@]}" = 1 ] && [ -f "${locks[0]}" ] || { echo "the start before the update named no archive"; return 1; }
   outdated=${locks[0]%.lock}
   echo archive >"$outdated"
-  echo update >>app.jar
+  if [ "$CASE" = read_only_archive ]; then
+    chmod 0444 "$outdated"
+  else
+    echo update >>app.jar
+  fi
 }
 
 RECORD_KINDS="option"
@@ -82,7 +89,7 @@ RECORD_FILTER='/^option -Djava\.library\.path=/d; s/tool-[0-9a-f]\{16\}-[0-9a-f]
 expect() {
   EXPECTED_RECORD="option -Djava.class.path=$class_path
 "
-  if [ "$CASE" = on ] || [ "$CASE" = outdated_archive ]; then
+  if [ "$CASE" = on ] || [ "$CASE" = outdated_archive ] || [ "$CASE" = read_only_archive ]; then
     EXPECTED_RECORD+="option -XX:SharedArchiveFile=$cache_root${SEP}$product${SEP}$code${SEP}tool-HASH-STAMPS.jsa
 option -XX:+AutoCreateSharedArchive
 option -Xlog:cds*=off
@@ -105,6 +112,10 @@ verify() {
     left=$(cd "$folder" && echo *)
     [[ "$left" =~ ^tool-[0-9a-f]{16}-[0-9a-f]{16}\.jsa\.lock$ ]] && [ "$folder/$left" != "$outdated.lock" ] ||
       { echo "the cache folder holds: $left (the outdated archive was ${outdated##*/})"; return 1; }
+  elif [ "$CASE" = read_only_archive ]; then
+    # Its owner may write it again (a test run as root could write it anyway).
+    [ "$(stat -c %a "$outdated")" = 644 ] && [ "$(cat "$outdated")" = archive ] ||
+      { echo "the archive is $(stat -c %a "$outdated"), holding: $(cat "$outdated")"; return 1; }
   elif [ -e "$folder" ]; then
     # Asked for nothing, the launcher made nothing: the checks come first.
     echo "the cache folder was made for case $CASE"

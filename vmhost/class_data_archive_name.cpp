@@ -64,7 +64,7 @@ std::string archiveFileName(const std::string& prefix, const std::string& stamps
 }
 
 StringList outdatedArchiveNames(const StringList& fileNames, const std::string& prefix,
-                             const std::string& current)
+                                const std::string& current)
 {
     StringList archives;
     for (const std::string& name : fileNames) {

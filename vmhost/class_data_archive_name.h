@@ -28,4 +28,4 @@ std::string archiveFileName(const std::string& prefix, const std::string& stamps
 // stamps were part of it ("<base>-<hash>.jsa") is among them; `current`
 // and every other name are not.
 StringList outdatedArchiveNames(const StringList& fileNames, const std::string& prefix,
-                             const std::string& current);
+                                const std::string& current);

@@ -1,0 +1,10 @@
+#include "platform/launcher_kind.h"
+
+namespace platform {
+
+bool launcherIsWindowless()
+{
+    return false;
+}
+
+}  // namespace platform

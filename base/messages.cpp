@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/launcher_kind.h"
+#include "platform/message_box.h"
 #include "platform/string_resources.h"
 #include "platform/text_conversion.h"
 
@@ -43,7 +45,44 @@ std::string formatLoadedMessage(unsigned id, ...)
 
 }  // namespace detail
 
-void printError(const std::string& text)
+namespace {
+
+std::string& errorBoxTitle()
+{
+    static std::string title;
+    return title;
+}
+
+// The message as the catalogue has it, then an empty line, then the detail
+// without its last line ends.
+std::string errorBoxText(const std::string& text, const std::string& detail)
+{
+    std::string::size_type end = detail.find_last_not_of("\r\n");
+    if (end == std::string::npos) {
+        return text;
+    }
+    std::string box = text;
+    if (!box.empty() && box.back() != '\n') {
+        box += '\n';
+    }
+    box += '\n';
+    box.append(detail, 0, end + 1);
+    return box;
+}
+
+}  // namespace
+
+void printError(const std::string& text, const std::string& detail)
 {
     std::printf("Error: %s \n", text.c_str());
+    if (platform::launcherIsWindowless()) {
+        // A redirected output has the line before the box waits for the user.
+        std::fflush(stdout);
+        platform::showErrorBox(errorBoxTitle(), errorBoxText(text, detail));
+    }
+}
+
+void setErrorBoxTitle(const std::string& title)
+{
+    errorBoxTitle() = title;
 }

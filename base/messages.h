@@ -37,5 +37,14 @@ std::string formatMessage(unsigned id, const Arguments&... arguments)
     return detail::formatLoadedMessage(id, detail::formatArgument(arguments)...);
 }
 
-// Writes "Error: <text> \n" to standard output in one formatted write.
-void printError(const std::string& text);
+// Writes "Error: <text> \n" to standard output in one formatted write. The
+// windowless launcher, which usually has no standard output, also shows
+// `text` in a message box and returns once the user has closed it; the
+// `detail` (what the VM printed about the failure, say) goes under it
+// there, and only there.
+void printError(const std::string& text, const std::string& detail = std::string());
+
+// The title of the windowless launcher's message boxes: the product's name,
+// once the configuration has given one; until then (and when it gives
+// none), the executable's file name without its extension.
+void setErrorBoxTitle(const std::string& title);

@@ -108,6 +108,7 @@ bool readConfiguration(LauncherContext& context)
     context.productCode = readFileValue(source, product, ansi(names::product::kProductCode));
     context.upgradeCode = readFileValue(source, product, ansi(names::product::kUpgradeCode));
     context.productName = readFileValue(source, product, ansi(names::product::kProductName));
+    setErrorBoxTitle(context.productName);
 
     addEmbeddedConfiguration(source, context);
     // Whether there is one, never what it holds.

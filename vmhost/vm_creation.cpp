@@ -1,12 +1,15 @@
 #include "vmhost/vm_creation.h"
 
+#include <memory>
 #include <vector>
 
 #include "base/launcher_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
 #include "vmhost/jni_calls.h"
+#include "platform/launcher_kind.h"
 #include "vmhost/output_redirection.h"
+#include "vmhost/vm_print_capture.h"
 
 namespace {
 
@@ -36,7 +39,16 @@ bool createVm(LauncherContext& context)
 {
     // The option texts stay in vmOptions; the array lives only for the call.
     std::vector<jni::JavaVMOption> options;
-    options.reserve(context.vmOptions.size());
+    options.reserve(context.vmOptions.size() + 1);
+    // The windowless launcher has no console for the VM's own reason of a
+    // failed start: it is kept for the launcher's message box. The VM takes
+    // its options in order, and reports a faulty one as it reaches it, so
+    // the hook comes first.
+    std::unique_ptr<VmPrintCapture> capture;
+    if (platform::launcherIsWindowless()) {
+        capture = std::make_unique<VmPrintCapture>();
+        options.push_back(VmPrintCapture::option());
+    }
     for (std::string& option : context.vmOptions) {
         trace([&] { return "VM option " + option; });
         options.push_back(jni::JavaVMOption{option.data(), nullptr});
@@ -53,7 +65,8 @@ bool createVm(LauncherContext& context)
     jni::JNIEnv* env = nullptr;
     jni::jint result = context.createJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments);
     if (result != jni::kOk) {
-        printError(formatMessage(msgJniException, loadMessage(msgVmCreationFailed), creationFailureReason(result)));
+        printError(formatMessage(msgJniException, loadMessage(msgVmCreationFailed), creationFailureReason(result)),
+                   capture ? capture->text() : std::string());
         return false;
     }
     context.javaVM = vm;

@@ -8,4 +8,11 @@ void unbufferLoadedErrorStreams()
 {
 }
 
+// One C library serves every library of the process.
+void writeToForeignStream(std::FILE* stream, const char* text, std::size_t length)
+{
+    std::fwrite(text, 1, length, stream);
+    std::fflush(stream);
+}
+
 }  // namespace platform

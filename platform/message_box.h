@@ -1,0 +1,16 @@
+// A failure shown in a window, for the launcher that has no console to
+// print it on.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Shows `text` with the error icon and one OK button, titled `title` (the
+// executable's file name without its extension when empty), and returns
+// once it is closed. Shows nothing where no user sees the process's windows
+// (a service's window station), where a box would wait for ever. Linux has
+// no windowless launcher: nothing is shown there.
+void showErrorBox(const std::string& title, const std::string& text);
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/message_box.h"
+
+#include "platform/text_conversion.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+
+namespace {
+
+// A box on a window station that no user sees (a service's, started by the
+// control manager) would hold the process until someone ends it.
+bool userCanSeeWindows()
+{
+    USEROBJECTFLAGS flags{};
+    HWINSTA station = GetProcessWindowStation();
+    if (station == nullptr || !GetUserObjectInformationA(station, UOI_FLAGS, &flags, sizeof flags, nullptr)) {
+        return true;
+    }
+    return (flags.dwFlags & WSF_VISIBLE) != 0;
+}
+
+// The executable's file name without its folder and extension: what the
+// user started, before the configuration names the product.
+std::wstring executableBaseName()
+{
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        return std::wstring();
+    }
+    std::wstring name(path, length);
+    std::wstring::size_type separator = name.find_last_of(L"\\/");
+    if (separator != std::wstring::npos) {
+        name.erase(0, separator + 1);
+    }
+    std::wstring::size_type dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0) {
+        name.erase(dot);
+    }
+    return name;
+}
+
+std::wstring wide(const std::string& text)
+{
+    std::u16string converted = utf16FromNarrow(text);
+    return std::wstring(converted.begin(), converted.end());
+}
+
+}  // namespace
+
+void showErrorBox(const std::string& title, const std::string& text)
+{
+    if (!userCanSeeWindows()) {
+        return;
+    }
+    const std::wstring caption = title.empty() ? executableBaseName() : wide(title);
+    MessageBoxW(nullptr, wide(text).c_str(), caption.c_str(), MB_ICONERROR | MB_OK | MB_SETFOREGROUND);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// What the VM prints while it is being created, for the windowless launcher:
+// it has no console, so a VM that fails to start would take its reason with
+// it. The invocation interface lets the launcher take over the VM's printing
+// (the "vfprintf" option); everything still goes on to the stream the VM
+// meant, and what comes during the creation is also kept.
+#pragma once
+
+#include <string>
+
+#include "base/jni.h"
+
+// Keeps what the VM prints from its construction to its destruction (the
+// first 64 KiB; the rest is dropped). One at a time.
+class VmPrintCapture {
+public:
+    VmPrintCapture();
+    ~VmPrintCapture();
+    VmPrintCapture(const VmPrintCapture&) = delete;
+    VmPrintCapture& operator=(const VmPrintCapture&) = delete;
+
+    // What was kept so far.
+    std::string text() const;
+
+    // The option that hands the VM the launcher's printing function. It stays
+    // the VM's for the VM's life, and passes everything through after the
+    // capture has ended as well.
+    static jni::JavaVMOption option();
+};

@@ -10,6 +10,7 @@ set(TARN_STAND_IN_VM_SOURCES
   ${TARN_STAND_IN_VM_DIR}/record.cpp
   ${TARN_STAND_IN_VM_DIR}/scripted_programs.cpp
   ${TARN_STAND_IN_VM_DIR}/system_classes.cpp
+  ${TARN_STAND_IN_VM_DIR}/vm_print.cpp
   ${TARN_STAND_IN_VM_DIR}/working_files.cpp
   ${PROJECT_SOURCE_DIR}/platform/portable/utf8.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/address_space.cpp

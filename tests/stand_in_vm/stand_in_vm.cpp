@@ -19,6 +19,12 @@
 // before anything is converted there, and records "threadLocale <id>"
 // ("threadLocale unchanged" when the system refuses it).
 //
+// An option that starts with -Xbogus is one the stand-in does not know: as a
+// real VM, it prints "Unrecognized option: <option>" on its standard error
+// (through the hook of a "vfprintf" option that comes before it, else
+// directly) and fails the creation with -1, before anything else of the
+// creation happens.
+//
 // A file "hold" in the working folder makes JNI_CreateJavaVM wait while it
 // exists, having written the file "holding": a VM slow to start. The option
 // -Dtarn.service.log=<log> names the service programs' log; "<log>.hold"
@@ -127,10 +133,12 @@
 #include "record.h"
 #include "thread_locale.h"
 #include "thread_stack.h"
+#include "vm_print.h"
 #include "working_files.h"
 
 namespace {
 
+constexpr jni::jint kError = -1;
 constexpr jni::jint kAlreadyCreated = -5;
 constexpr jni::jint kInvalidArguments = -6;
 
@@ -147,6 +155,24 @@ bool optionValue(const jni::JavaVMInitArgs& arguments, const std::string& proper
         }
     }
     return found;
+}
+
+// Takes the options in order, as a real VM does: a "vfprintf" hook prints
+// what comes after it, and the first option that the stand-in does not know
+// is printed and ends the creation. False for such an option.
+bool parseOptions(const jni::JavaVMInitArgs& arguments)
+{
+    for (jni::jint index = 0; index < arguments.nOptions; ++index) {
+        const jni::JavaVMOption& option = arguments.options[index];
+        const std::string text = option.optionString == nullptr ? std::string() : option.optionString;
+        if (text == "vfprintf") {
+            stand_in::takePrintHook(option);
+        } else if (text.compare(0, 7, "-Xbogus") == 0) {
+            stand_in::printError("Unrecognized option: %s\n", option.optionString);
+            return false;
+        }
+    }
+    return true;
 }
 
 void recordArguments(const jni::JavaVMInitArgs& arguments)
@@ -176,6 +202,9 @@ jni::jint TARN_JNICALL JNI_CreateJavaVM(jni::JavaVM** vm, void** env, void* argu
         return kInvalidArguments;
     }
     recordArguments(*initArguments);
+    if (!parseOptions(*initArguments)) {
+        return kError;
+    }
     optionValue(*initArguments, "-Dtarn.service.log=", stand_in::serviceLogPath());
     std::string threadLocale;
     if (optionValue(*initArguments, "-Dtarn.standin.threadLocale=", threadLocale)) {

@@ -37,16 +37,28 @@ LauncherProcess::~LauncherProcess()
     }
 }
 
-bool LauncherProcess::start(const std::string& executable, const std::string& folder)
+bool LauncherProcess::start(const std::string& executable, const std::string& folder, const std::string& outputFile)
 {
     std::string commandLine = "\"" + executable + "\"";
     std::vector<char> writable(commandLine.begin(), commandLine.end());
     writable.push_back('\0');
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    ProcessHandle output;
+    if (!outputFile.empty()) {
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        HANDLE file = CreateFileA(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        output.reset(file);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = output.get();
+    }
     PROCESS_INFORMATION information{};
-    if (!CreateProcessA(executable.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &information)) {
+    if (!CreateProcessA(executable.c_str(), writable.data(), nullptr, nullptr, output ? TRUE : FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &information)) {
         return false;
     }
     CloseHandle(information.hThread);

@@ -25,8 +25,10 @@ public:
     LauncherProcess(const LauncherProcess&) = delete;
     LauncherProcess& operator=(const LauncherProcess&) = delete;
 
-    // Starts `executable` in `folder` with this process's environment.
-    bool start(const std::string& executable, const std::string& folder);
+    // Starts `executable` in `folder` with this process's environment; with
+    // an `outputFile`, its standard output is that file (created anew), as
+    // `app.exe > file` gives it.
+    bool start(const std::string& executable, const std::string& folder, const std::string& outputFile = "");
 
     // The process's visible top-level window with `caption`; null when none
     // appears within `milliseconds` or the process ends first.

@@ -75,6 +75,9 @@ tarn_wine_test_properties(packer_tests)
 add_test(NAME launcher_executable
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/inspect-executable.sh
   ${CMAKE_OBJDUMP} ${CMAKE_OBJCOPY} $<TARGET_FILE:tarn> ${TARN_PE_MACHINE})
+add_test(NAME windowless_launcher_executable
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/inspect-executable.sh
+  ${CMAKE_OBJDUMP} ${CMAKE_OBJCOPY} $<TARGET_FILE:tarnw> ${TARN_PE_MACHINE} gui)
 
 # A thread's stack reserved, not committed: Wine commits it whole whatever
 # CreateThread is told (VirtualQuery shows MEM_COMMIT all the way down), so

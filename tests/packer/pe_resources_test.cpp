@@ -487,4 +487,36 @@ INSTANTIATE_TEST_SUITE_P(Builds, BuiltLauncher, testing::ValuesIn(launcherPaths(
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BuiltLauncher);
 
+// The windowless launcher is the console one for another subsystem: the
+// same string table, dialogs and manifest (the manifest's visual styles and
+// execution level matter most to a desktop program), byte for byte.
+TEST(WindowlessLauncher, HasTheConsoleLaunchersResources)
+{
+    int compared = 0;
+    for (const std::string& path : launcherPaths()) {
+        const std::string suffix = "tarnw.exe";
+        if (path.size() < suffix.size() || path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        Bytes windowless, console;
+        if (!packer::readWholeFile(path, windowless) ||
+            !packer::readWholeFile(path.substr(0, path.size() - suffix.size()) + "tarn.exe", console)) {
+            continue;
+        }
+        SCOPED_TRACE(path);
+        ++compared;
+        std::vector<Resource> expected = resourcesOf(console);
+        std::vector<Resource> actual = resourcesOf(windowless);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t index = 0; index < expected.size(); ++index) {
+            EXPECT_EQ(describe(actual[index]), describe(expected[index]));
+            EXPECT_EQ(actual[index].codePage, expected[index].codePage) << describe(expected[index]);
+            EXPECT_TRUE(actual[index].data == expected[index].data) << describe(expected[index]) << " differs";
+        }
+    }
+    if (compared == 0) {
+        GTEST_SKIP() << "no windowless launcher has been built beside its console launcher";
+    }
+}
+
 }  // namespace

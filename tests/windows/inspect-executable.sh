@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks a built launcher as a file, without running it: PE machine,
-# console subsystem, only system DLLs imported, and the string table,
-# manifest and dialogs among its resources.
+# subsystem, only system DLLs imported, and the string table, manifest and
+# dialogs among its resources. The windowless launcher (SUBSYSTEM gui)
+# must also import nothing that makes a console for it.
 #
-#   inspect-executable.sh OBJDUMP OBJCOPY EXE EXPECTED_MACHINE
-#   (EXPECTED_MACHINE: i386 or x86-64)
+#   inspect-executable.sh OBJDUMP OBJCOPY EXE EXPECTED_MACHINE [SUBSYSTEM]
+#   (EXPECTED_MACHINE: i386 or x86-64; SUBSYSTEM: console, the default, or gui)
 set -u
-objdump="$1" objcopy="$2" exe="$3" expected="$4"
+objdump="$1" objcopy="$2" exe="$3" expected="$4" subsystem="${5:-console}"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -14,7 +15,15 @@ fail() { echo "FAIL: $*"; failed=1; }
   fail "machine is not $expected: $("$objdump" -f "$exe" | grep architecture)"
 
 headers=$("$objdump" -p "$exe")
-grep -q 'Subsystem.*(Windows CUI)' <<<"$headers" || fail "not a console-subsystem executable"
+if [ "$subsystem" = gui ]; then
+  grep -q 'Subsystem\s*00000002\s*(Windows GUI)' <<<"$headers" || fail "not a GUI-subsystem (2) executable"
+  # A windowless program that opened a console would show the window it exists to avoid.
+  for function in AllocConsole AttachConsole; do
+    grep -qw "$function" <<<"$headers" && fail "imports $function"
+  done
+else
+  grep -q 'Subsystem.*(Windows CUI)' <<<"$headers" || fail "not a console-subsystem executable"
+fi
 
 # The system's own DLLs only: no mingw runtime beside the launcher.
 while read -r dll; do
@@ -47,5 +56,5 @@ grep -aq 'level="asInvoker"' "$work/rsrc" || fail "manifest does not ask for asI
 grep -aq 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$work/rsrc" ||
   fail "manifest does not bind common controls version 6"
 
-[ "$failed" -eq 0 ] && echo "ok: $exe is a $expected console executable with its resources"
+[ "$failed" -eq 0 ] && echo "ok: $exe is a $expected $subsystem executable with its resources"
 exit "$failed"

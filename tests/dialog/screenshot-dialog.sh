@@ -5,10 +5,13 @@
 # for the "JRE Not Found" window and writes it as a PNG. Everything it
 # started is stopped again.
 #
-#   screenshot-dialog.sh [LAUNCHER [OUTPUT]]
+#   screenshot-dialog.sh [LAUNCHER [OUTPUT [WHAT]]]
 #
 # LAUNCHER defaults to build/win64/tarn.exe of this repository, OUTPUT to
-# dialog.png beside the launcher. Needs Xvfb, Wine, xwininfo (x11-utils),
+# dialog.png beside the launcher. WHAT is missing-runtime (the default) or
+# failure-box: the windowless launcher's (tarnw.exe's) message box for a VM
+# that refuses an option, with the stand-in VM library of the launcher's
+# build folder as the runtime. Needs Xvfb, Wine, xwininfo (x11-utils),
 # xwd (x11-apps) and convert (imagemagick); scripts/install-deps.sh all
 # installs them.
 set -eu
@@ -17,7 +20,12 @@ wine_scripts="$here/../wine"
 root=$(cd "$here/../.." && pwd)
 launcher=$(realpath "${1:-$root/build/win64/tarn.exe}")
 output=$(realpath -m "${2:-$(dirname "$launcher")/dialog.png}")
-caption="JRE Not Found"
+what="${3:-missing-runtime}"
+case "$what" in
+  missing-runtime) caption="JRE Not Found" ;;
+  failure-box) caption="Example App" ;;
+  *) echo "WHAT is missing-runtime or failure-box, not $what" >&2; exit 2 ;;
+esac
 [ -f "$launcher" ] || { echo "no launcher at $launcher; build it first" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -40,11 +48,20 @@ echo "creating a Wine prefix (takes a few seconds)"
 bash "$wine_scripts/create-prefix.sh" "${prefix_options[@]}" >/dev/null
 export DISPLAY=":$(cat "$TARN_DISPLAY_FILE")"
 
-# A runtime that is nowhere, and a version that no registered one has.
 mkdir "$work/app"
 cp "$launcher" "$work/app/tool.exe"
-printf '[Java Runtime Environment]\r\nMain Class=example.Hello\r\nJRE Path=Z:\\no\\runtime\\here\r\nMinimum Version=1.5\r\n' \
-  >"$work/app/tool.ini"
+if [ "$what" = failure-box ]; then
+  # A runtime beside the launcher whose VM does not know -Xbogus.
+  mkdir -p "$work/app/jre/bin/server"
+  : >"$work/app/jre/bin/java.dll"
+  cp "$(dirname "$launcher")/stand_in_vm/jvm.dll" "$work/app/jre/bin/server/jvm.dll"
+  printf '[Java Runtime Environment]\r\nMain Class=example.Hello\r\nVirtual Machine Parameters=-Xbogus\r\n[Class Path]\r\nClass Path=app.jar\r\n[Product Information]\r\nProduct Name=%s\r\n' \
+    "$caption" >"$work/app/tool.ini"
+else
+  # A runtime that is nowhere, and a version that no registered one has.
+  printf '[Java Runtime Environment]\r\nMain Class=example.Hello\r\nJRE Path=Z:\\no\\runtime\\here\r\nMinimum Version=1.5\r\n' \
+    >"$work/app/tool.ini"
+fi
 (cd "$work/app" && exec bash "$wine_scripts/wine-run.sh" ./tool.exe) >/dev/null 2>&1 &
 launcher_pid=$!
 

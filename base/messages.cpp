@@ -82,6 +82,14 @@ void printError(const std::string& text, const std::string& detail)
     }
 }
 
+void showVmFailure(const std::string& vmText)
+{
+    std::string::size_type end = vmText.find_last_not_of("\r\n");
+    if (platform::launcherIsWindowless() && end != std::string::npos) {
+        platform::showErrorBox(errorBoxTitle(), vmText.substr(0, end + 1));
+    }
+}
+
 void setErrorBoxTitle(const std::string& title)
 {
     errorBoxTitle() = title;

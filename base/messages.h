@@ -44,6 +44,12 @@ std::string formatMessage(unsigned id, const Arguments&... arguments)
 // there, and only there.
 void printError(const std::string& text, const std::string& detail = std::string());
 
+// The windowless launcher's box for a VM that ends the process itself while
+// it is being created ("Error occurred during initialization of VM"): no
+// message of the launcher's comes, so the box holds `vmText` alone. The
+// console launcher prints nothing of its own then, and neither does this.
+void showVmFailure(const std::string& vmText);
+
 // The title of the windowless launcher's message boxes: the product's name,
 // once the configuration has given one; until then (and when it gives
 // none), the executable's file name without its extension.

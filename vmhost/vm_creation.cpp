@@ -48,6 +48,7 @@ bool createVm(LauncherContext& context)
     if (platform::launcherIsWindowless()) {
         capture = std::make_unique<VmPrintCapture>();
         options.push_back(VmPrintCapture::option());
+        options.push_back(VmPrintCapture::abortOption());
     }
     for (std::string& option : context.vmOptions) {
         trace([&] { return "VM option " + option; });

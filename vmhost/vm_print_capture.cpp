@@ -2,7 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
+#include "base/messages.h"
 #include "platform/c_runtime_streams.h"
 #include "platform/jni_calling_convention.h"
 #include "platform/lock.h"
@@ -12,6 +14,7 @@ namespace {
 // A VM that fails for a reason it can tell tells it in a few lines; a
 // flood (every class loaded, say) must not fill the box or the memory.
 constexpr std::size_t kKeptBytes = 64 * 1024;
+constexpr char kWarningStart[] = "%s warning: ";
 
 struct CaptureState {
     platform::Lock lock;
@@ -61,9 +64,29 @@ jni::jint TARN_JNICALL printHook(std::FILE* stream, const char* format, std::va_
         return 0;
     }
     const std::string text = formatted(format, arguments);
-    keep(text);
+    // A HotSpot warning hands only its first words ("<VM> warning: ")
+    // to the hook and writes the rest past it: kept alone, they would run
+    // into the next line of the box.
+    if (std::strcmp(format, kWarningStart) != 0) {
+        keep(text);
+    }
     platform::writeToForeignStream(stream, text.data(), text.size());
     return static_cast<jni::jint>(text.size());
+}
+
+// The VM calls this just before it ends the process, having printed why.
+void TARN_JNICALL abortHook()
+{
+    std::string kept;
+    {
+        CaptureState& shared = state();
+        platform::LockGuard guard(shared.lock);
+        if (!shared.capturing) {
+            return;
+        }
+        kept = shared.text;
+    }
+    showVmFailure(kept);
 }
 
 }  // namespace
@@ -96,4 +119,10 @@ jni::JavaVMOption VmPrintCapture::option()
 {
     static char name[] = "vfprintf";
     return jni::JavaVMOption{name, reinterpret_cast<void*>(&printHook)};
+}
+
+jni::JavaVMOption VmPrintCapture::abortOption()
+{
+    static char name[] = "abort";
+    return jni::JavaVMOption{name, reinterpret_cast<void*>(&abortHook)};
 }

@@ -25,4 +25,10 @@ public:
     // the VM's for the VM's life, and passes everything through after the
     // capture has ended as well.
     static jni::JavaVMOption option();
+
+    // The option that has the VM call the launcher before it ends the
+    // process on a failure of its own (a heap it cannot reserve, options
+    // that exclude each other). During a capture, what was kept is shown
+    // then (showVmFailure); the VM ends the process all the same.
+    static jni::JavaVMOption abortOption();
 };

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -128,14 +129,14 @@ std::string hex(DWORD value)
     return text;
 }
 
-// Runs the launcher, expects one box titled `title` that says `message`
-// (then `vmReason` under it, after an empty line), presses OK and expects
-// the launcher to end with -1 and no second box. With `redirect`, its
-// standard output is a file that must hold the console launcher's line.
-void expectOneBox(const LauncherFolder& folder, bool redirect, const std::string& title, const std::string& message,
-                  const std::string& vmReason)
+// Runs the launcher, expects one box titled `title` that says `text`,
+// presses OK and expects the launcher to end with `expectedExit` and no
+// second box. With `expectedOutput`, its standard output is a file that
+// must then hold that text.
+void expectOneBox(const LauncherFolder& folder, const std::string& title, const std::string& text,
+                  DWORD expectedExit, const std::optional<std::string>& expectedOutput)
 {
-    const std::string output = redirect ? folder.file("output.txt") : std::string();
+    const std::string output = expectedOutput ? folder.file("output.txt") : std::string();
     LauncherProcess launcher;
     ASSERT_TRUE(launcher.start(folder.launcher(), folder.folder(), output));
     HWND box = launcher.waitForWindow(title, kWindowMilliseconds);
@@ -143,9 +144,8 @@ void expectOneBox(const LauncherFolder& folder, bool redirect, const std::string
     EXPECT_EQ(className(box), "#32770");
 
     const BoxContents contents = contentsOf(box);
-    const std::string expectedText = vmReason.empty() ? message : message + "\n" + vmReason;
     ASSERT_EQ(contents.texts.size(), 1u);
-    EXPECT_EQ(contents.texts[0], expectedText);
+    EXPECT_EQ(contents.texts[0], text);
     EXPECT_EQ(contents.buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(contents.icons, 1) << "no error icon";
     if (TARN_TEST_SYSTEM_DRAWS) {
@@ -157,10 +157,24 @@ void expectOneBox(const LauncherFolder& folder, bool redirect, const std::string
     PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     ASSERT_TRUE(launcher.waitForExit(kExitMilliseconds, exitCode))
         << (launcher.waitForWindow(title, 0) != nullptr ? "a second box" : "the launcher did not end");
-    EXPECT_EQ(hex(exitCode), hex(kFailed));
-    if (redirect) {
-        EXPECT_EQ(fileBytes(output), withCrLf("Error: " + message + " \n"));
+    EXPECT_EQ(hex(exitCode), hex(expectedExit));
+    if (expectedOutput) {
+        EXPECT_EQ(fileBytes(output), *expectedOutput);
     }
+}
+
+// A launcher's failure: its message in the box (the VM's reason under it,
+// after an empty line), exit -1, and the console launcher's line on a
+// redirected standard output.
+void expectFailureBox(const LauncherFolder& folder, bool redirect, const std::string& title, const std::string& message,
+                      const std::string& vmReason)
+{
+    const std::string text = vmReason.empty() ? message : message + "\n" + vmReason;
+    std::optional<std::string> output;
+    if (redirect) {
+        output = withCrLf("Error: " + message + " \n");
+    }
+    expectOneBox(folder, title, text, kFailed, output);
 }
 
 struct FailureCase {
@@ -217,8 +231,8 @@ TEST_P(WindowlessFailure, ShowsOneBoxWithTheMessageAndEndsWithMinusOne)
     if (placeholder != std::string::npos) {
         message.replace(placeholder, 2, folder.library());
     }
-    expectOneBox(folder, example.redirect, example.productName ? kProductTitle : kLauncherTitle, message,
-                 example.vmReason);
+    expectFailureBox(folder, example.redirect, example.productName ? kProductTitle : kLauncherTitle, message,
+                     example.vmReason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowlessFailure, testing::ValuesIn(kFailureCases),
@@ -254,8 +268,24 @@ TEST(WindowlessRealRuntime, UnrecognizedOptionShowsTheVmsReason)
     LauncherFolder folder(Runtime::real);
     ASSERT_TRUE(folder.copied());
     folder.writeIni(iniFor(folder, "Main Class=example.Hello\r\nVirtual Machine Parameters=-Xbogus\r\n", true, true));
-    expectOneBox(folder, true, kProductTitle, "JNI exception: failed to create the Java VM\nReason: unknown.\n",
-                 "Unrecognized option: -Xbogus");
+    expectFailureBox(folder, true, kProductTitle, "JNI exception: failed to create the Java VM\nReason: unknown.\n",
+                     "Unrecognized option: -Xbogus");
+}
+
+// A VM that ends the process itself while it starts: the launcher has no
+// message then, so the box holds the VM's words alone, and the process ends
+// as the VM ends it, with 1.
+TEST(WindowlessRealRuntime, VmEndingItsOwnStartShowsItsWords)
+{
+    if (realRuntimeHome.empty()) {
+        GTEST_SKIP() << "no real runtime was named";
+    }
+    LauncherFolder folder(Runtime::real);
+    ASSERT_TRUE(folder.copied());
+    folder.writeIni(iniFor(folder, "Main Class=example.Hello\r\nVirtual Machine Parameters=-XX:+UseSerialGC -XX:+UseParallelGC\r\n",
+                           true, false));
+    expectOneBox(folder, kLauncherTitle, "Error occurred during initialization of VM\nMultiple garbage collectors selected",
+                 1, std::nullopt);
 }
 
 }  // namespace

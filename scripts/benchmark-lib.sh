@@ -44,17 +44,20 @@ report_pairs() {
   printf '    median ratio %s/%s: %.3f (target: %s)\n' "$a" "$b" "$(median < "$folder/ratios")" "$target"
 }
 
-# report_sizes: the size of tarn.exe in each Windows preset's build folder
-# that holds one (run from the top of the sources), against its budget in
-# kilobytes of 1000 bytes.
+# report_sizes: the size of tarn.exe and tarnw.exe in each Windows preset's
+# build folder that holds them (run from the top of the sources), against
+# the budget in kilobytes of 1000 bytes that both share.
 report_sizes() {
-  local entry preset budget file
+  local entry preset budget file name
   for entry in win64:450 win32:500; do
-    preset=${entry%%:*} budget=${entry#*:} file=build/$preset/tarn.exe
-    if [ -f "$file" ]; then
-      printf '    %s tarn.exe: %d bytes (target: at most %d KB)\n' "$preset" "$(stat -c %s "$file")" "$budget"
-    else
-      printf '    %s tarn.exe: not built (cmake --build --preset %s)\n' "$preset" "$preset"
-    fi
+    preset=${entry%%:*} budget=${entry#*:}
+    for name in tarn.exe tarnw.exe; do
+      file=build/$preset/$name
+      if [ -f "$file" ]; then
+        printf '    %s %s: %d bytes (target: at most %d KB)\n' "$preset" "$name" "$(stat -c %s "$file")" "$budget"
+      else
+        printf '    %s %s: not built (cmake --build --preset %s)\n' "$preset" "$name" "$preset"
+      fi
+    done
   done
 }

@@ -10,8 +10,8 @@
 #      runtime's own `java.exe`, on each real Windows runtime of
 #      tests/wine/java-runtimes.sh (11, 21, 25), in a Wine prefix and on an
 #      X display of its own;
-#  (d) the size of tarn.exe in the win64 and win32 build folders, where
-#      built (whichever part runs).
+#  (d) the size of tarn.exe and tarnw.exe in the win64 and win32 build
+#      folders, where built (whichever part runs).
 #
 #   benchmark.sh [pairs] [host|windows|all]    (default 30 all)
 #

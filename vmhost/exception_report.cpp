@@ -1,8 +1,11 @@
 #include "vmhost/exception_report.h"
 
 #include "base/launcher_context.h"
+#include "platform/launcher_kind.h"
+#include "platform/portable/modified_utf8.h"
 #include "vmhost/java_strings.h"
 #include "vmhost/jni_calls.h"
+#include "widgets/exception_dialog.h"
 
 namespace {
 
@@ -84,10 +87,15 @@ std::string exceptionReportText(jni::JNIEnv* env, jni::jthrowable exception)
 
 FailureDecision failureCheckDecision(LauncherContext&, jni::jthrowable exception, jni::JNIEnv* env)
 {
-    // The report has no reader in this launcher: it is made, then dropped.
-    std::string report = exceptionReportText(env, exception);
-    (void)report;
-    return FailureDecision::continueRunning;
+    const std::string report = exceptionReportText(env, exception);
+    // The console launcher's user has read the description on standard
+    // error already; only the windowless launcher shows the report and asks.
+    if (!platform::launcherIsWindowless()) {
+        return FailureDecision::continueRunning;
+    }
+    const widgets::ExceptionAnswer answer =
+        widgets::askAboutUncaughtException(platform::portable::utf16FromModifiedUtf8(report));
+    return answer == widgets::ExceptionAnswer::stop ? FailureDecision::stop : FailureDecision::continueRunning;
 }
 
 void runFailureCheck(LauncherContext& context, jni::jthrowable exception)

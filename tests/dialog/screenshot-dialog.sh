@@ -6,18 +6,36 @@
 # started is stopped again.
 #
 #   screenshot-dialog.sh [LAUNCHER [OUTPUT]]
+#   screenshot-dialog.sh --uncaught-exception [LAUNCHER [OUTPUT]]
 #
 # LAUNCHER defaults to build/win64/tarn.exe of this repository, OUTPUT to
-# dialog.png beside the launcher. Needs Xvfb, Wine, xwininfo (x11-utils),
-# xwd (x11-apps) and convert (imagemagick); scripts/install-deps.sh all
-# installs them.
+# dialog.png beside the launcher. With --uncaught-exception the picture is
+# of the windowless launcher's "Java Exception" dialog: LAUNCHER defaults to
+# build/win64/tarnw.exe, OUTPUT to exception-dialog.png beside it, and the
+# program is the stand-in VM library's standin.ThrowsGreeting (the library
+# beside the launcher's build, stand_in_vm/jvm.dll), with Failure Check on.
+# Needs Xvfb, Wine, xwininfo (x11-utils), xwd (x11-apps) and convert
+# (imagemagick); scripts/install-deps.sh all installs them.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 wine_scripts="$here/../wine"
 root=$(cd "$here/../.." && pwd)
-launcher=$(realpath "${1:-$root/build/win64/tarn.exe}")
-output=$(realpath -m "${2:-$(dirname "$launcher")/dialog.png}")
-caption="JRE Not Found"
+exception=false
+if [ "${1:-}" = --uncaught-exception ]; then
+  exception=true
+  shift
+fi
+if $exception; then
+  launcher=$(realpath "${1:-$root/build/win64/tarnw.exe}")
+  output=$(realpath -m "${2:-$(dirname "$launcher")/exception-dialog.png}")
+  caption="Java Exception"
+  stand_in_vm="$(dirname "$launcher")/stand_in_vm/jvm.dll"
+  [ -f "$stand_in_vm" ] || { echo "no stand-in VM library at $stand_in_vm; build it first" >&2; exit 1; }
+else
+  launcher=$(realpath "${1:-$root/build/win64/tarn.exe}")
+  output=$(realpath -m "${2:-$(dirname "$launcher")/dialog.png}")
+  caption="JRE Not Found"
+fi
 [ -f "$launcher" ] || { echo "no launcher at $launcher; build it first" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -40,11 +58,19 @@ echo "creating a Wine prefix (takes a few seconds)"
 bash "$wine_scripts/create-prefix.sh" "${prefix_options[@]}" >/dev/null
 export DISPLAY=":$(cat "$TARN_DISPLAY_FILE")"
 
-# A runtime that is nowhere, and a version that no registered one has.
 mkdir "$work/app"
 cp "$launcher" "$work/app/tool.exe"
-printf '[Java Runtime Environment]\r\nMain Class=example.Hello\r\nJRE Path=Z:\\no\\runtime\\here\r\nMinimum Version=1.5\r\n' \
-  >"$work/app/tool.ini"
+if $exception; then
+  # The stand-in as the runtime beside the launcher, throwing from main.
+  mkdir -p "$work/app/runtime/bin/server"
+  cp "$stand_in_vm" "$work/app/runtime/bin/server/jvm.dll"
+  printf '[Java Runtime Environment]\r\nMain Class=standin.ThrowsGreeting\r\nJRE Path=runtime\r\n[Class Path]\r\nClass Path=app.jar\r\n[Application]\r\nFailure Check=Yes\r\n' \
+    >"$work/app/tool.ini"
+else
+  # A runtime that is nowhere, and a version that no registered one has.
+  printf '[Java Runtime Environment]\r\nMain Class=example.Hello\r\nJRE Path=Z:\\no\\runtime\\here\r\nMinimum Version=1.5\r\n' \
+    >"$work/app/tool.ini"
+fi
 (cd "$work/app" && exec bash "$wine_scripts/wine-run.sh" ./tool.exe) >/dev/null 2>&1 &
 launcher_pid=$!
 

@@ -7,6 +7,8 @@
 #include "base/messages.h"
 #include "discovery/java_home.h"
 #include "discovery/runtime_question.h"
+#include "widgets/dialog_placement.h"
+#include "widgets/visible_desktop.h"
 
 namespace {
 
@@ -56,42 +58,6 @@ private:
     LPITEMIDLIST list_;
 };
 
-int width(const RECT& rect) { return rect.right - rect.left; }
-int height(const RECT& rect) { return rect.bottom - rect.top; }
-
-// The start of a span of `length` centred on [low, high), moved inside
-// [areaLow, areaHigh); when it cannot fit, its start stays visible.
-int centredInside(LONG low, LONG high, int length, LONG areaLow, LONG areaHigh)
-{
-    int start = low + (static_cast<int>(high - low) - length) / 2;
-    if (start < areaLow) {
-        start = areaLow;
-    } else if (start + length > areaHigh) {
-        start = areaHigh - length;
-    }
-    return start;
-}
-
-// Over an owner the user can see, otherwise over the work area; never
-// beyond the work area.
-void centreDialog(HWND dialog)
-{
-    RECT area;
-    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) {
-        area = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    }
-    RECT around = area;
-    HWND owner = GetWindow(dialog, GW_OWNER);
-    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) {
-        GetWindowRect(owner, &around);
-    }
-    RECT placed;
-    GetWindowRect(dialog, &placed);
-    const int left = centredInside(around.left, around.right, width(placed), area.left, area.right);
-    const int top = centredInside(around.top, around.bottom, height(placed), area.top, area.bottom);
-    SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 }  // namespace
 
 MissingRuntimeDialog::MissingRuntimeDialog(std::string message, int jvmType)
@@ -132,7 +98,7 @@ void MissingRuntimeDialog::initialize()
     SetDlgItemTextA(window_, kMessageText, message_.c_str());
     SendDlgItemMessageA(window_, kErrorIcon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_ERROR)), 0);
     EnableWindow(GetDlgItem(window_, IDOK), FALSE);
-    centreDialog(window_);
+    widgets::centreDialog(window_);
 }
 
 bool MissingRuntimeDialog::command(int id)
@@ -187,26 +153,9 @@ void MissingRuntimeDialog::takeChosenFolder(const std::string& folder)
     EnableWindow(GetDlgItem(window_, IDOK), vmLibraryPath_.empty() ? FALSE : TRUE);
 }
 
-namespace {
-
-// A dialog on a window station that no user sees (a service's, started by
-// the control manager) would wait until the manager gives up on the start.
-// Where the station cannot be asked, the dialog is shown as before.
-bool userCanSeeWindows()
-{
-    USEROBJECTFLAGS flags{};
-    HWINSTA station = GetProcessWindowStation();
-    if (station == nullptr || !GetUserObjectInformationA(station, UOI_FLAGS, &flags, sizeof flags, nullptr)) {
-        return true;
-    }
-    return (flags.dwFlags & WSF_VISIBLE) != 0;
-}
-
-}  // namespace
-
 bool askUserForRuntime(const std::string& message, int jvmType, RuntimeChoice& choice)
 {
-    if (!userCanSeeWindows()) {
+    if (!widgets::userCanSeeWindows()) {
         return false;
     }
     MissingRuntimeDialog dialog(message, jvmType);

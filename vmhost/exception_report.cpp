@@ -1,7 +1,11 @@
 #include "vmhost/exception_report.h"
 
 #include "base/launcher_context.h"
+#include "platform/launcher_kind.h"
+#include "platform/portable/modified_utf8.h"
+#include "vmhost/java_strings.h"
 #include "vmhost/jni_calls.h"
+#include "widgets/exception_dialog.h"
 
 namespace {
 
@@ -27,7 +31,23 @@ std::string exceptionReportText(jni::JNIEnv* env, jni::jthrowable exception)
     if (bytes == nullptr) {
         return std::string();
     }
-    jni::jobject printStream = jni::newInstance(env, "java/io/PrintStream", "(Ljava/io/OutputStream;)V", bytes);
+    // UTF-8 both ways rather than the default charset, which before Java 18
+    // is the ANSI code page and turns what it lacks into "?".
+    jni::jstring charset = newPlatformString(env, "UTF-8");
+    if (charset == nullptr) {
+        return std::string();
+    }
+    jni::jclass printStreamClass = table->FindClass(env, "java/io/PrintStream");
+    if (printStreamClass == nullptr) {
+        return std::string();
+    }
+    jni::jmethodID printStreamConstructor =
+        table->GetMethodID(env, printStreamClass, "<init>", "(Ljava/io/OutputStream;ZLjava/lang/String;)V");
+    if (printStreamConstructor == nullptr) {
+        return std::string();
+    }
+    jni::jobject printStream =
+        jni::newObject(env, printStreamClass, printStreamConstructor, bytes, static_cast<int>(jni::kFalse), charset);
     if (printStream == nullptr) {
         return std::string();
     }
@@ -47,11 +67,11 @@ std::string exceptionReportText(jni::JNIEnv* env, jni::jthrowable exception)
     if (bytesClass == nullptr) {
         return std::string();
     }
-    jni::jmethodID toString = table->GetMethodID(env, bytesClass, "toString", "()Ljava/lang/String;");
+    jni::jmethodID toString = table->GetMethodID(env, bytesClass, "toString", "(Ljava/lang/String;)Ljava/lang/String;");
     if (toString == nullptr) {
         return std::string();
     }
-    jni::jstring rendered = jni::callObjectMethod(env, bytes, toString);
+    jni::jstring rendered = jni::callObjectMethod(env, bytes, toString, charset);
     jni::describePendingException(env);
     if (rendered == nullptr) {
         return std::string();
@@ -67,10 +87,15 @@ std::string exceptionReportText(jni::JNIEnv* env, jni::jthrowable exception)
 
 FailureDecision failureCheckDecision(LauncherContext&, jni::jthrowable exception, jni::JNIEnv* env)
 {
-    // The report has no reader in this launcher: it is made, then dropped.
-    std::string report = exceptionReportText(env, exception);
-    (void)report;
-    return FailureDecision::continueRunning;
+    const std::string report = exceptionReportText(env, exception);
+    // The console launcher's user has read the description on standard
+    // error already; only the windowless launcher shows the report and asks.
+    if (!platform::launcherIsWindowless()) {
+        return FailureDecision::continueRunning;
+    }
+    const widgets::ExceptionAnswer answer =
+        widgets::askAboutUncaughtException(platform::portable::utf16FromModifiedUtf8(report));
+    return answer == widgets::ExceptionAnswer::stop ? FailureDecision::stop : FailureDecision::continueRunning;
 }
 
 void runFailureCheck(LauncherContext& context, jni::jthrowable exception)

@@ -48,6 +48,42 @@ else()
   set_property(TEST dialog.runtime_chosen_with_folder_browser PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endif()
 
+# The "Java Exception" dialog of the windowless launcher, driven from outside
+# as the missing-runtime dialog is: here with the stand-in VM library, and
+# on the real Windows runtimes in exception_dialog.cmake.
+add_executable(tarn_exception_dialog_driver
+  ${TARN_DIALOG_TEST_DIR}/exception_driver_test.cpp
+  ${TARN_DIALOG_TEST_DIR}/launcher_process.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
+)
+target_include_directories(tarn_exception_dialog_driver PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${TARN_DIALOG_TEST_DIR})
+target_link_libraries(tarn_exception_dialog_driver PRIVATE tarn_platform GTest::gtest user32 advapi32)
+tarn_link_static(tarn_exception_dialog_driver)
+set(exception_driver_arguments $<TARGET_FILE:tarnw> $<TARGET_FILE:tarn> --vm=$<TARGET_FILE:jvm>)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  # The dialog's report edit is given a text, which crashes a 32-bit program
+  # in Wine 8's WoW64 mode (see above): the launcher ends with "wine:
+  # Unhandled page fault on read access to 00000068" (0xC0000005) before the
+  # dialog is shown. The cases without a dialog run as they should; those
+  # with one run as an expected failure.
+  add_test(NAME dialog.uncaught_exception
+    COMMAND tarn_exception_dialog_driver --gtest_brief=1 --gtest_filter=Cases/ExceptionWithoutDialog.*
+    ${exception_driver_arguments})
+  add_test(NAME dialog.uncaught_exception_shown
+    COMMAND tarn_exception_dialog_driver --gtest_brief=1 --gtest_filter=Cases/ExceptionDialogAnswered.*
+    ${exception_driver_arguments})
+  set_property(TEST dialog.uncaught_exception_shown PROPERTY WILL_FAIL TRUE)
+  set(exception_dialog_tests dialog.uncaught_exception dialog.uncaught_exception_shown)
+else()
+  add_test(NAME dialog.uncaught_exception
+    COMMAND tarn_exception_dialog_driver --gtest_brief=1 ${exception_driver_arguments})
+  set(exception_dialog_tests dialog.uncaught_exception)
+endif()
+foreach(test IN LISTS exception_dialog_tests)
+  tarn_wine_test_properties(${test})
+  tarn_test_shares(desktop ${test})
+endforeach()
+
 add_executable(tarn_dialog_tests
   ${TARN_DIALOG_TEST_DIR}/exception_dialog_test.cpp
   ${TARN_DIALOG_TEST_DIR}/missing_runtime_dialog_test.cpp

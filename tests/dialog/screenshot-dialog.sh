@@ -8,12 +8,14 @@
 #   screenshot-dialog.sh [LAUNCHER [OUTPUT [WHAT]]]
 #
 # LAUNCHER defaults to build/win64/tarn.exe of this repository, OUTPUT to
-# dialog.png beside the launcher. WHAT is missing-runtime (the default) or
+# dialog.png beside the launcher. WHAT is missing-runtime (the default),
 # failure-box: the windowless launcher's (tarnw.exe's) message box for a VM
-# that refuses an option, with the stand-in VM library of the launcher's
-# build folder as the runtime. Needs Xvfb, Wine, xwininfo (x11-utils),
-# xwd (x11-apps) and convert (imagemagick); scripts/install-deps.sh all
-# installs them.
+# that refuses an option, or uncaught-exception: tarnw.exe's "Java
+# Exception" dialog for the stand-in's standin.ThrowsGreeting with Failure
+# Check on; both with the stand-in VM library of the launcher's build folder
+# (stand_in_vm/jvm.dll) as the runtime. Needs Xvfb, Wine, xwininfo
+# (x11-utils), xwd (x11-apps) and convert (imagemagick);
+# scripts/install-deps.sh all installs them.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 wine_scripts="$here/../wine"
@@ -24,8 +26,14 @@ what="${3:-missing-runtime}"
 case "$what" in
   missing-runtime) caption="JRE Not Found" ;;
   failure-box) caption="Example App" ;;
-  *) echo "WHAT is missing-runtime or failure-box, not $what" >&2; exit 2 ;;
+  uncaught-exception) caption="Java Exception" ;;
+  *) echo "WHAT is missing-runtime, failure-box or uncaught-exception, not $what" >&2; exit 2 ;;
 esac
+stand_in_vm="$(dirname "$launcher")/stand_in_vm/jvm.dll"
+if [ "$what" != missing-runtime ] && [ ! -f "$stand_in_vm" ]; then
+  echo "no stand-in VM library at $stand_in_vm; build it first" >&2
+  exit 1
+fi
 [ -f "$launcher" ] || { echo "no launcher at $launcher; build it first" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -54,9 +62,15 @@ if [ "$what" = failure-box ]; then
   # A runtime beside the launcher whose VM does not know -Xbogus.
   mkdir -p "$work/app/jre/bin/server"
   : >"$work/app/jre/bin/java.dll"
-  cp "$(dirname "$launcher")/stand_in_vm/jvm.dll" "$work/app/jre/bin/server/jvm.dll"
+  cp "$stand_in_vm" "$work/app/jre/bin/server/jvm.dll"
   printf '[Java Runtime Environment]\r\nMain Class=example.Hello\r\nVirtual Machine Parameters=-Xbogus\r\n[Class Path]\r\nClass Path=app.jar\r\n[Product Information]\r\nProduct Name=%s\r\n' \
     "$caption" >"$work/app/tool.ini"
+elif [ "$what" = uncaught-exception ]; then
+  # The stand-in as the runtime beside the launcher, throwing from main.
+  mkdir -p "$work/app/runtime/bin/server"
+  cp "$stand_in_vm" "$work/app/runtime/bin/server/jvm.dll"
+  printf '[Java Runtime Environment]\r\nMain Class=standin.ThrowsGreeting\r\nJRE Path=runtime\r\n[Class Path]\r\nClass Path=app.jar\r\n[Application]\r\nFailure Check=Yes\r\n' \
+    >"$work/app/tool.ini"
 else
   # A runtime that is nowhere, and a version that no registered one has.
   printf '[Java Runtime Environment]\r\nMain Class=example.Hello\r\nJRE Path=Z:\\no\\runtime\\here\r\nMinimum Version=1.5\r\n' \

@@ -287,17 +287,43 @@ jni::jstring TARN_JNICALL newStringFromUnits(jni::JNIEnv*, const jni::jchar* uni
     return newString(platform::portable::utf8FromUtf16(text));
 }
 
+// A real VM's form of a String's UTF-8: U+0000 as C0 80, and a character
+// past U+FFFF as its two surrogates, three bytes each.
+std::string modifiedUtf8FromUtf8(const std::string& bytes)
+{
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead == 0) {
+            out += "\xC0\x80";
+        } else if (lead >= 0xF0 && i + 3 < bytes.size()) {
+            const char32_t code = ((lead & 0x07) << 18) | ((bytes[i + 1] & 0x3F) << 12) |
+                                  ((bytes[i + 2] & 0x3F) << 6) | (bytes[i + 3] & 0x3F);
+            for (char32_t unit : {0xD800 + ((code - 0x10000) >> 10), 0xDC00 + ((code - 0x10000) & 0x3FF)}) {
+                out += static_cast<char>(0xE0 | (unit >> 12));
+                out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (unit & 0x3F));
+            }
+            i += 3;
+        } else {
+            out += static_cast<char>(lead);
+        }
+    }
+    return out;
+}
+
 const char* TARN_JNICALL getStringUTFChars(jni::JNIEnv*, jni::jstring text, jni::jboolean* isCopy)
 {
     if (!callable("GetStringUTFChars") || !present(text, "GetStringUTFChars", "string")) {
         return nullptr;
     }
-    char* copy = static_cast<char*>(std::malloc(text->bytes.size() + 1));
+    const std::string modified = modifiedUtf8FromUtf8(text->bytes);
+    char* copy = static_cast<char*>(std::malloc(modified.size() + 1));
     if (copy == nullptr) {
         return nullptr;
     }
-    std::memcpy(copy, text->bytes.data(), text->bytes.size());
-    copy[text->bytes.size()] = '\0';
+    std::memcpy(copy, modified.data(), modified.size());
+    copy[modified.size()] = '\0';
     if (isCopy != nullptr) {
         *isCopy = jni::kTrue;
     }

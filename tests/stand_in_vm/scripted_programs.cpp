@@ -71,6 +71,14 @@ jni::jvalue throwsMain(jni::jobject, const Arguments& arguments)
     return nothing();
 }
 
+jni::jvalue throwsGreetingMain(jni::jobject, const Arguments& arguments)
+{
+    recordMain("standin/ThrowsGreeting", arguments[0].l);
+    throwNew("java/lang/IllegalStateException", "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80",
+             "\tat standin.ThrowsGreeting.main(ThrowsGreeting.java:3)\n");
+    return nothing();
+}
+
 // The first element of main's argument array as atoi reads it; 0 when
 // there is none.
 int firstArgumentAsNumber(jni::jobject list)
@@ -312,6 +320,8 @@ void addScriptedPrograms()
     addMethod(addClass(kHyouji, ObjectKind::plain), "main", kMainSignature, true, hyoujiMain);
     addMethod(addClass("standin/Prints", ObjectKind::plain), "main", kMainSignature, true, printsMain);
     addMethod(addClass("standin/Throws", ObjectKind::plain), "main", kMainSignature, true, throwsMain);
+    addMethod(addClass("standin/ThrowsGreeting", ObjectKind::plain), "main", kMainSignature, true,
+              throwsGreetingMain);
     addMethod(addClass("standin/Exits", ObjectKind::plain), "main", kMainSignature, true, exitsMain);
     addMethod(addClass("standin/DetachFails", ObjectKind::plain), "main", kMainSignature, true,
               detachFailsMain);

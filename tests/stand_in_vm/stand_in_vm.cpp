@@ -59,8 +59,10 @@
 //                            an exception pending, or with a null class,
 //                            method or object
 //
-// The Java side: java/lang/String (made by NewString, kept and given back
-// by GetStringUTFChars in UTF-8; a lone surrogate becomes U+FFFD),
+// The Java side: java/lang/String (made by NewString, kept in UTF-8, where a
+// lone surrogate becomes U+FFFD, and given back by GetStringUTFChars in a
+// real VM's modified UTF-8: U+0000 as C0 80, a character past U+FFFF as its
+// two surrogates, three bytes each),
 // java/io/FileOutputStream (<init>(Ljava/lang/String;)V creates or empties
 // the file, by its characters' name),
 // java/io/ByteArrayOutputStream, java/io/PrintStream, java/lang/System
@@ -86,6 +88,9 @@
 //   standin/Throws       throws java/lang/IllegalStateException "thrown by
 //                        standin.Throws", with the backtrace line
 //                        "\tat standin.Throws.main(Throws.java:3)"
+//   standin/ThrowsGreeting  the same, with the message "Grüße 😀" (a
+//                        supplementary character) and its own backtrace
+//                        line "\tat standin.ThrowsGreeting.main(ThrowsGreeting.java:3)"
 //   standin/Exits        calls System.exit with its first argument as a
 //                        number (0 when it has none): the process ends
 //   standin/DetachFails  returns, and the thread's detach then fails

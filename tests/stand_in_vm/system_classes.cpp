@@ -131,9 +131,12 @@ void addSystemClasses()
     ClassInfo& byteStream = addClass("java/io/ByteArrayOutputStream", ObjectKind::byteStream);
     addMethod(byteStream, "<init>", "()V", false, newByteStream);
     addMethod(byteStream, "toString", "()Ljava/lang/String;", false, byteStreamText);
+    // The stand-in keeps every text in UTF-8, the one charset it is asked for.
+    addMethod(byteStream, "toString", "(Ljava/lang/String;)Ljava/lang/String;", false, byteStreamText);
 
     ClassInfo& printStream = addClass("java/io/PrintStream", ObjectKind::printStream);
     addMethod(printStream, "<init>", "(Ljava/io/OutputStream;)V", false, newPrintStream);
+    addMethod(printStream, "<init>", "(Ljava/io/OutputStream;ZLjava/lang/String;)V", false, newPrintStream);
 
     ClassInfo& system = addClass("java/lang/System", ObjectKind::plain);
     addMethod(system, "setOut", "(Ljava/io/PrintStream;)V", true, setOut);

@@ -7,8 +7,8 @@
 #include "base/messages.h"
 #include "discovery/java_home.h"
 #include "discovery/runtime_question.h"
+#include "platform/message_box.h"
 #include "widgets/dialog_placement.h"
-#include "widgets/visible_desktop.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ void MissingRuntimeDialog::takeChosenFolder(const std::string& folder)
 
 bool askUserForRuntime(const std::string& message, int jvmType, RuntimeChoice& choice)
 {
-    if (!widgets::userCanSeeWindows()) {
+    if (!platform::userCanSeeWindows()) {
         return false;
     }
     MissingRuntimeDialog dialog(message, jvmType);

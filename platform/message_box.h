@@ -13,4 +13,10 @@ namespace platform {
 // no windowless launcher: nothing is shown there.
 void showErrorBox(const std::string& title, const std::string& text);
 
+// Whether the windows this process shows reach a user: false on a window
+// station that no user sees (a service's, started by the control manager),
+// where a dialog would wait for an answer that never comes, and on Linux,
+// whose launcher shows none. True where the station cannot be asked.
+[[nodiscard]] bool userCanSeeWindows();
+
 }  // namespace platform

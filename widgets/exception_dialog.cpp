@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "platform/message_box.h"
 #include "platform/scoped_handle.h"
 #include "platform/win32/windows_api.h"
 #include "widgets/dialog_placement.h"
-#include "widgets/visible_desktop.h"
 
 namespace widgets {
 
@@ -101,7 +101,7 @@ using ScopedWindow = platform::ScopedHandle<WindowTraits>;
 
 ExceptionAnswer askAboutUncaughtException(std::u16string_view report)
 {
-    if (!userCanSeeWindows()) {
+    if (!platform::userCanSeeWindows()) {
         return ExceptionAnswer::ignore;
     }
     Question question;

@@ -7,4 +7,9 @@ void showErrorBox(const std::string&, const std::string&)
 {
 }
 
+bool userCanSeeWindows()
+{
+    return false;
+}
+
 }  // namespace platform

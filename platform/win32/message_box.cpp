@@ -7,18 +7,6 @@ namespace platform {
 
 namespace {
 
-// A box on a window station that no user sees (a service's, started by the
-// control manager) would hold the process until someone ends it.
-bool userCanSeeWindows()
-{
-    USEROBJECTFLAGS flags{};
-    HWINSTA station = GetProcessWindowStation();
-    if (station == nullptr || !GetUserObjectInformationA(station, UOI_FLAGS, &flags, sizeof flags, nullptr)) {
-        return true;
-    }
-    return (flags.dwFlags & WSF_VISIBLE) != 0;
-}
-
 // The executable's file name without its folder and extension: what the
 // user started, before the configuration names the product.
 std::wstring executableBaseName()
@@ -48,8 +36,19 @@ std::wstring wide(const std::string& text)
 
 }  // namespace
 
+bool userCanSeeWindows()
+{
+    USEROBJECTFLAGS flags{};
+    HWINSTA station = GetProcessWindowStation();
+    if (station == nullptr || !GetUserObjectInformationA(station, UOI_FLAGS, &flags, sizeof flags, nullptr)) {
+        return true;
+    }
+    return (flags.dwFlags & WSF_VISIBLE) != 0;
+}
+
 void showErrorBox(const std::string& title, const std::string& text)
 {
+    // A box no user sees would hold the process until someone ends it.
     if (!userCanSeeWindows()) {
         return;
     }

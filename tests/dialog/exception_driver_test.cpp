@@ -100,13 +100,6 @@ std::string units(const std::wstring& text)
     return shown;
 }
 
-std::string hex(DWORD value)
-{
-    char text[16];
-    snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(value));
-    return text;
-}
-
 std::wstring widened(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 enum class Answer { ignoreButton, stopButton, escapeKey, closeBox };

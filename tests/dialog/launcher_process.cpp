@@ -1,5 +1,6 @@
 #include "launcher_process.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace dialog_test {
@@ -113,6 +114,13 @@ std::string className(HWND window)
     char name[256];
     int length = GetClassNameA(window, name, sizeof name);
     return std::string(name, length > 0 ? length : 0);
+}
+
+std::string hex(DWORD value)
+{
+    char text[16];
+    snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(value));
+    return text;
 }
 
 std::string windowsPath(const std::string& path)

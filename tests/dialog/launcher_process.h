@@ -51,6 +51,9 @@ std::string windowText(HWND window);
 
 std::string className(HWND window);
 
+// `value` as eight hexadecimal digits after "0x", as exit codes are shown.
+std::string hex(DWORD value);
+
 // The full Windows spelling of `path` (a Linux path becomes one on Z:).
 std::string windowsPath(const std::string& path);
 

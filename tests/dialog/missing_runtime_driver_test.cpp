@@ -88,13 +88,6 @@ std::string describe(const RECT& rect)
            "x" + std::to_string(rect.bottom - rect.top);
 }
 
-std::string hex(DWORD value)
-{
-    char text[16];
-    snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(value));
-    return text;
-}
-
 // Frame, controls in template order, and their places on this machine.
 void expectLayout(HWND dialog)
 {

@@ -122,13 +122,6 @@ std::string withCrLf(const std::string& text)
     return converted;
 }
 
-std::string hex(DWORD value)
-{
-    char text[16];
-    snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(value));
-    return text;
-}
-
 // Runs the launcher, expects one box titled `title` that says `text`,
 // presses OK and expects the launcher to end with `expectedExit` and no
 // second box. With `expectedOutput`, its standard output is a file that

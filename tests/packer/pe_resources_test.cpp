@@ -18,6 +18,9 @@ using packer::Bytes;
 using packer::Resource;
 using packer::ResourceKey;
 
+// RT_VERSION.
+constexpr std::uint16_t kVersionType = 16;
+
 Resource resource(ResourceKey type, ResourceKey name, std::uint16_t language, const std::string& data)
 {
     return Resource{std::move(type), std::move(name), ResourceKey::number(language), 0, bytesOf(data)};
@@ -487,9 +490,22 @@ INSTANTIATE_TEST_SUITE_P(Builds, BuiltLauncher, testing::ValuesIn(launcherPaths(
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BuiltLauncher);
 
+// Whether `data` holds `text` as UTF-16 (little-endian), as version
+// information stores its strings.
+bool holdsUtf16(const Bytes& data, const std::string& text)
+{
+    Bytes wide;
+    for (char c : text) {
+        wide.push_back(static_cast<std::uint8_t>(c));
+        wide.push_back(0);
+    }
+    return std::search(data.begin(), data.end(), wide.begin(), wide.end()) != data.end();
+}
+
 // The windowless launcher is the console one for another subsystem: the
-// same string table, dialogs and manifest (the manifest's visual styles and
-// execution level matter most to a desktop program), byte for byte.
+// same string table, dialogs, icon and manifest (the manifest's visual
+// styles and execution level matter most to a desktop program), byte for
+// byte. Only its version information differs: it names each file.
 TEST(WindowlessLauncher, HasTheConsoleLaunchersResources)
 {
     int compared = 0;
@@ -511,6 +527,13 @@ TEST(WindowlessLauncher, HasTheConsoleLaunchersResources)
         for (std::size_t index = 0; index < expected.size(); ++index) {
             EXPECT_EQ(describe(actual[index]), describe(expected[index]));
             EXPECT_EQ(actual[index].codePage, expected[index].codePage) << describe(expected[index]);
+            if (expected[index].type == ResourceKey::number(kVersionType)) {
+                EXPECT_TRUE(holdsUtf16(expected[index].data, "tarn.exe"));
+                EXPECT_FALSE(holdsUtf16(expected[index].data, "(windowless)"));
+                EXPECT_TRUE(holdsUtf16(actual[index].data, "tarnw.exe"));
+                EXPECT_TRUE(holdsUtf16(actual[index].data, "tarn Java application launcher (windowless)"));
+                continue;
+            }
             EXPECT_TRUE(actual[index].data == expected[index].data) << describe(expected[index]) << " differs";
         }
     }

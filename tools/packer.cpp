@@ -4,6 +4,7 @@
 
 #include "platform/portable/embedded_configuration_resources.h"
 #include "tools/embedded_configuration.h"
+#include "tools/face_resources.h"
 #include "tools/file_io.h"
 #include "tools/icon_file.h"
 #include "tools/icon_resources.h"
@@ -37,8 +38,7 @@ const RawResource* findResource(const std::vector<RawResource>& resources, std::
 // Everything the request asks to write, read and checked.
 struct PackInputs {
     std::optional<EncipheredConfiguration> configuration;
-    std::optional<std::vector<IconImage>> icon;
-    std::optional<VersionInfo> versionInfo;
+    Face face;
 };
 
 bool readInputs(const PackRequest& request, PackInputs& inputs, std::string& error)
@@ -69,7 +69,7 @@ bool readInputs(const PackRequest& request, PackInputs& inputs, std::string& err
         if (!readIconFile(bytes, images, reason)) {
             return fail(error, face.iconFile, reason);
         }
-        inputs.icon = std::move(images);
+        inputs.face.icon = std::move(images);
     }
     if (!face.versionInfoFile.empty()) {
         Bytes bytes;
@@ -80,22 +80,15 @@ bool readInputs(const PackRequest& request, PackInputs& inputs, std::string& err
         if (!parseVersionInfoText(bytes, info, reason)) {
             return fail(error, face.versionInfoFile, reason);
         }
-        inputs.versionInfo = std::move(info);
+        inputs.face.versionInfo = std::move(info);
     }
+    inputs.face.manifest = face.manifest;
     return true;
 }
 
 bool isOfType(const Resource& resource, std::uint16_t type)
 {
     return resource.type == ResourceKey::number(type);
-}
-
-// Replaces every resource for which `replaced` holds with `resource`.
-template <typename Replaced>
-void replaceAll(std::vector<Resource>& resources, Replaced replaced, Resource resource)
-{
-    resources.erase(std::remove_if(resources.begin(), resources.end(), replaced), resources.end());
-    resources.push_back(std::move(resource));
 }
 
 // The first resource in canonical order for which `select` holds, or null.
@@ -118,31 +111,8 @@ bool isProcessManifest(const Resource& resource)
     return isOfType(resource, kManifestResourceType) && resource.name == ResourceKey::number(kProcessManifestId);
 }
 
-bool putFace(std::vector<Resource>& resources, const PackRequest& request, const PackInputs& inputs,
-             std::string& error)
-{
-    if (inputs.icon && !putIcon(resources, *inputs.icon, error)) {
-        return false;
-    }
-    if (inputs.versionInfo) {
-        replaceAll(
-            resources, [](const Resource& resource) { return isOfType(resource, kVersionResourceType); },
-            Resource{ResourceKey::number(kVersionResourceType), ResourceKey::number(1),
-                     ResourceKey::number(inputs.versionInfo->language), 0, versionResource(*inputs.versionInfo)});
-    }
-    if (request.face.manifest) {
-        const Resource* own = firstOf(resources, isProcessManifest);
-        ResourceKey language = own != nullptr ? own->language : ResourceKey::number(0);
-        std::string text = manifestText(*request.face.manifest);
-        replaceAll(resources, isProcessManifest,
-                   Resource{ResourceKey::number(kManifestResourceType), ResourceKey::number(kProcessManifestId),
-                            language, 0, Bytes(text.begin(), text.end())});
-    }
-    return true;
-}
-
-bool packWindowsLauncher(const Bytes& launcher, const PackRequest& request, const PackInputs& inputs, Bytes& packed,
-                         bool& signatureRemoved, std::string& error)
+bool packWindowsLauncher(const Bytes& launcher, const PackInputs& inputs, Bytes& packed, bool& signatureRemoved,
+                         std::string& error)
 {
     std::vector<Resource> resources;
     if (!readPeResources(launcher, resources, error)) {
@@ -155,7 +125,7 @@ bool packWindowsLauncher(const Bytes& launcher, const PackRequest& request, cons
                                             ResourceKey::number(0), 0, *bytes});
         }
     }
-    return putFace(resources, request, inputs, error) &&
+    return putFace(resources, inputs.face, error) &&
            replacePeResources(launcher, std::move(resources), packed, signatureRemoved, error);
 }
 
@@ -245,7 +215,7 @@ bool packLauncher(const PackRequest& request, std::string& error, PackNotes* not
     bool signatureRemoved = false;
     std::string reason;
     if (kind == LauncherKind::pe) {
-        if (!packWindowsLauncher(launcher, request, inputs, packed, signatureRemoved, reason)) {
+        if (!packWindowsLauncher(launcher, inputs, packed, signatureRemoved, reason)) {
             return fail(error, request.launcher, reason);
         }
     } else {

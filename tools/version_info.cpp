@@ -156,6 +156,15 @@ bool parseVersion(const std::string& text, std::array<std::uint16_t, 4>& version
     return true;
 }
 
+// A name or value as an error message quotes it: on one line, a control
+// character shown as "?".
+std::string printable(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+    return text;
+}
+
 bool isBlank(const std::string& line)
 {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -306,15 +315,20 @@ bool parseVersionInfoText(const Bytes& text, VersionInfo& info, std::string& err
             return false;
         }
         if (equals == std::string::npos) {
-            error = where + name + ": not a Name=value line";
+            error = where + printable(name) + ": not a Name=value line";
             return false;
         }
-        where += name + ": ";
+        where += printable(name) + ": ";
         std::string value = line.substr(equals + 1);
         bool valueIsText = false;
         std::u16string wide = platform::portable::utf16FromUtf8(value, valueIsText);
         if (!valueIsText) {
             error = where + "not valid UTF-8";
+            return false;
+        }
+        if (value.find('\0') != std::string::npos) {
+            // The system reads each value up to its first zero.
+            error = where + "the value holds a NUL character";
             return false;
         }
         bool isString = std::find(std::begin(kStringNames), std::end(kStringNames), name) != std::end(kStringNames);
@@ -330,7 +344,7 @@ bool parseVersionInfoText(const Bytes& text, VersionInfo& info, std::string& err
         if (name == "Language") {
             std::uint32_t language = 0;
             if (value.size() > 4 || !parseNumber(value, 16, 0xFFFF, language)) {
-                error = where + "\"" + value + "\" is not a language id of 1 to 4 hex digits, such as 0409";
+                error = where + "\"" + printable(value) + "\" is not a language id of 1 to 4 hex digits, such as 0409";
                 return false;
             }
             parsed.language = static_cast<std::uint16_t>(language);
@@ -339,7 +353,7 @@ bool parseVersionInfoText(const Bytes& text, VersionInfo& info, std::string& err
         if (name == "FileVersion" || name == "ProductVersion") {
             auto& numbers = name == "FileVersion" ? parsed.fileVersion : parsed.productVersion;
             if (!parseVersion(value, numbers)) {
-                error = where + "\"" + value + "\" is not a version a.b.c.d of numbers 0 to 65535";
+                error = where + "\"" + printable(value) + "\" is not a version a.b.c.d of numbers 0 to 65535";
                 return false;
             }
         }

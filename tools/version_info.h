@@ -32,8 +32,8 @@ struct VersionInfo {
 // ProductVersion (a.b.c.d, each 0 to 65535, missing parts 0) set the numbers
 // and their string as written; Language is the hex language id; the other
 // names are strings. False, with "line N: Name: reason" in `error`, for an
-// unknown or repeated name, a malformed version or language, or text that
-// is not UTF-8; `info` is then untouched.
+// unknown or repeated name, a malformed version or language, a value with a
+// NUL character, or text that is not UTF-8; `info` is then untouched.
 bool parseVersionInfoText(const Bytes& text, VersionInfo& info, std::string& error);
 
 // The RT_VERSION resource's data: VS_VERSIONINFO with the numbers, one

@@ -128,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: FileVersion: \"1.0 beta\" is not a version a.b.c.d of numbers 0 to 65535"},
         TextRefusal{"signedPart", "FileVersion=1.-2\n",
                 "line 1: FileVersion: \"1.-2\" is not a version a.b.c.d of numbers 0 to 65535"},
+        // A lone CR stays in the line; the message stays on one line.
+        TextRefusal{"controlCharactersShownAsQuestionMarks", "FileVersion=1.2\r\x1a" "3\n",
+                "line 1: FileVersion: \"1.2??3\" is not a version a.b.c.d of numbers 0 to 65535"},
+        TextRefusal{"controlCharacterInAName", "ProductName=x\n\x01Name=x\n", "line 2: ?Name: unknown name"},
         TextRefusal{"languageNotHex", "Language=en-US\n",
                 "line 1: Language: \"en-US\" is not a language id of 1 to 4 hex digits, such as 0409"},
         TextRefusal{"languageTooLong", "Language=10409\n",
@@ -136,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: Language: \"\" is not a language id of 1 to 4 hex digits, such as 0409"},
         TextRefusal{"invalidUtf8Value", "ProductName=ok\nComments=caf\xE9\n", "line 2: Comments: not valid UTF-8"},
         TextRefusal{"encodedSurrogate", "Comments=\xED\xA0\x80\n", "line 1: Comments: not valid UTF-8"},
+        TextRefusal{"nulInAValue", std::string("Comments=a\0b\n", 12), "line 1: Comments: the value holds a NUL character"},
         TextRefusal{"invalidUtf8Name", "Name\xFF=x\n", "line 1: not valid UTF-8"},
         TextRefusal{"utf16Text", std::string("\xFF\xFE" "C\0=\0x\0", 8), "line 1: not valid UTF-8"},
         TextRefusal{"tooLong", "Comments=" + std::string(40000, 'x') + "\n",

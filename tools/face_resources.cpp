@@ -43,7 +43,8 @@ bool putFace(std::vector<Resource>& resources, const Face& face, std::string& er
     if (face.manifest) {
         const Resource* own = nullptr;
         for (const Resource& resource : result) {
-            if (isProcessManifest(resource) && (own == nullptr || canonicallyBefore(resource.language, own->language))) {
+            if (isProcessManifest(resource) &&
+                (own == nullptr || canonicallyBefore(resource.language, own->language))) {
                 own = &resource;
             }
         }

@@ -70,7 +70,8 @@ std::size_t afterStartTag(const std::string& text, const std::string& element)
     for (std::size_t at = text.find("<" + element); at != std::string::npos;
          at = text.find("<" + element, at + 1)) {
         std::size_t next = at + 1 + element.size();
-        if (next < text.size() && (text[next] == '>' || text[next] == '/' || std::isspace(static_cast<unsigned char>(text[next])))) {
+        if (next < text.size() &&
+            (text[next] == '>' || text[next] == '/' || std::isspace(static_cast<unsigned char>(text[next])))) {
             std::size_t close = text.find('>', next);
             return close == std::string::npos ? std::string::npos : close + 1;
         }

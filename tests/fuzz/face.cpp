@@ -151,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Packed again with the same face, it stays the same file.
     Bytes again;
-    if (!packer::putFace(read, face, error) || !packer::replacePeResources(packed, read, again, signatureRemoved, error) ||
+    if (!packer::putFace(read, face, error) ||
+        !packer::replacePeResources(packed, read, again, signatureRemoved, error) ||
         again != packed) {
         broken("packing the packed launcher again with the same face gives another file");
     }

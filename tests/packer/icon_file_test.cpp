@@ -152,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "image 1 of the icon file is neither a DIB nor a PNG image"},
         MalformedIcon{"pngOfNoColourType",
-                      [] { return synthetic::iconFile({IconEntry{synthetic::pngImage(16, 16, 8, 5), 16, 16, 0, 0, 0}}); },
+                      [] {
+                          return synthetic::iconFile({IconEntry{synthetic::pngImage(16, 16, 8, 5), 16, 16, 0, 0, 0}});
+                      },
                       "image 1 of the icon file is neither a DIB nor a PNG image"},
         MalformedIcon{"dibWider",
                       [] { return synthetic::iconFile({IconEntry{synthetic::dibImage(257, 16), 0, 16, 0, 0, 0}}); },
@@ -174,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { return synthetic::iconFile({IconEntry{synthetic::pngImage(16, 512), 16, 0, 0, 0, 0}}); },
                       "image 1 of the icon file is not 1 to 256 pixels wide and high"},
         MalformedIcon{"pngOfNoHeight",
-                      [] { return synthetic::iconFile({synthetic::squareDib(16), IconEntry{synthetic::pngImage(16, 0), 16, 0, 0, 0, 0}}); },
+                      [] {
+                          return synthetic::iconFile(
+                              {synthetic::squareDib(16), IconEntry{synthetic::pngImage(16, 0), 16, 0, 0, 0, 0}});
+                      },
                       "image 2 of the icon file is not 1 to 256 pixels wide and high"}),
     [](const testing::TestParamInfo<MalformedIcon>& info) { return std::string(info.param.name); });
 

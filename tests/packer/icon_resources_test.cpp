@@ -194,7 +194,9 @@ TEST(IconResources, RemovesOnlyImagesNoOtherGroupUses)
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->data, icon(2).data) << "the image another group uses was replaced";
     std::vector<std::uint16_t> newIds;
-    for (const IconGroupEntry& entry : entriesOf(*find(packed, packer::kIconGroupResourceType, ResourceKey::number(1)))) {
+    const Resource* shown = find(packed, packer::kIconGroupResourceType, ResourceKey::number(1));
+    ASSERT_NE(shown, nullptr);
+    for (const IconGroupEntry& entry : entriesOf(*shown)) {
         newIds.push_back(entry.id);
     }
     EXPECT_EQ(newIds, (std::vector<std::uint16_t>{1, 3, 5, 6})) << "the lowest free ids, in the icon file's order";
@@ -203,9 +205,10 @@ TEST(IconResources, RemovesOnlyImagesNoOtherGroupUses)
 TEST(IconResources, PuttingTheSameIconAgainChangesNothingAndAnotherReplaces)
 {
     std::vector<Resource> launcher{group(ResourceKey::number(1), {1, 2}), icon(1), icon(2)};
-    std::vector<IconImage> seven = imagesOf({synthetic::squareDib(16), synthetic::squareDib(20), synthetic::squareDib(24),
-                                             synthetic::squareDib(32), synthetic::squareDib(40),
-                                             synthetic::squareDib(48), synthetic::squarePng(256)});
+    std::vector<IconImage> seven =
+        imagesOf({synthetic::squareDib(16), synthetic::squareDib(20), synthetic::squareDib(24),
+                  synthetic::squareDib(32), synthetic::squareDib(40), synthetic::squareDib(48),
+                  synthetic::squarePng(256)});
     std::vector<IconImage> two = imagesOf({synthetic::squareDib(16), synthetic::squarePng(64)});
     std::vector<Resource> once = withIcon(launcher, seven);
     std::vector<Resource> twice = withIcon(once, seven);

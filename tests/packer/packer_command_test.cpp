@@ -275,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandRefusal{"twoPositionalsWithoutAnOption", {"$L", "$OUT"}, kUsage},
         CommandRefusal{"fourPositionals", {"--icon", "$ICO", "$L", "$INI", "{X}", "$OUT"}, kUsage},
         CommandRefusal{"unknownOption", {"--frobnicate", "$L", "$OUT"}, "unknown option: --frobnicate"},
-        CommandRefusal{"misspeltOption", {"$L", "$OUT", "--icon", "$ICO", "--long-paths"}, "unknown option: --long-paths"},
+        CommandRefusal{"misspeltOption", {"$L", "$OUT", "--icon", "$ICO", "--long-paths"},
+                       "unknown option: --long-paths"},
         CommandRefusal{"valueMissingAtTheEnd", {"$L", "$OUT", "--icon"}, "--icon needs a value"},
         CommandRefusal{"emptyValue", {"--version-info=", "$L", "$OUT"}, "--version-info needs a value"},
         CommandRefusal{"optionTwice", {"--icon", "$ICO", "$L", "$OUT", "--icon=$ICO"}, "--icon is given twice"},
@@ -292,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandRefusal{"manifestSettingOnALinuxLauncher", {"--long-path-aware", "$ELF", "$ELF"},
                 "$ELF: a Linux launcher carries no icon, version information or manifest; give --icon, "
                 "--version-info and the manifest settings to Windows launchers only"},
-        CommandRefusal{"missingIcon", {"--icon", "missing.ico", "$L", "$OUT"}, "missing.ico: cannot read the icon file"},
+        CommandRefusal{"missingIcon", {"--icon", "missing.ico", "$L", "$OUT"},
+                       "missing.ico: cannot read the icon file"},
         CommandRefusal{"notAnIcon", {"--icon", "$INI", "$L", "$L"}, "$INI: not an icon file"},
         CommandRefusal{"missingVersionInfo", {"--version-info", "missing.txt", "$L", "$OUT"},
                 "missing.txt: cannot read the version information file"},
@@ -320,7 +322,8 @@ TEST_P(BuiltLauncherFace, CarriesEveryOptionAndKeepsItsOtherResources)
                                               synthetic::squareDib(48), synthetic::squarePng(256)};
     std::string icon = folder.writeFile("app.ico", textOf(synthetic::iconFile(entries)));
     std::string version = folder.writeFile(
-        "app.version", "FileVersion=3.1.4.1\nProductVersion=3.1\nProductName=\xE4\xBD\xA0\xE5\xA5\xBD\nLanguage=0804\n");
+        "app.version",
+        "FileVersion=3.1.4.1\nProductVersion=3.1\nProductName=\xE4\xBD\xA0\xE5\xA5\xBD\nLanguage=0804\n");
     std::string ini = folder.writeFile("app.ini", "[Application]\nMain Class=Hello\n");
     std::string output = folder.file("packed.exe");
     Outcome outcome = run({"pack", "--icon", icon, "--version-info", version, "--execution-level", "highestAvailable",

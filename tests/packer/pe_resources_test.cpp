@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
 #include "packer/built_launchers.h"
 #include "packer/fuzz_findings.h"

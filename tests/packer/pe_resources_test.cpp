@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
+#include "packer/built_launchers.h"
 #include "packer/fuzz_findings.h"
 #include "packer/synthetic_pe.h"
 #include "support/bytes_of.h"
@@ -410,18 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "its resource tree refers to more bytes than the file holds"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-// The launchers that this build and its sibling builds made; a test of one
-// that is not there is skipped.
 std::vector<std::string> launcherPaths()
 {
-    std::vector<std::string> paths;
-    std::stringstream list(TARN_TEST_PE_LAUNCHERS);
-    for (std::string path; std::getline(list, path, '|');) {
-        if (!path.empty()) {
-            paths.push_back(path);
-        }
-    }
-    return paths;
+    return synthetic::builtLauncherPaths();
 }
 
 class BuiltLauncher : public testing::TestWithParam<std::string> {
@@ -476,18 +467,7 @@ TEST_P(BuiltLauncher, PackingAPackedLauncherReplacesAndDoesNotGrow)
     expectHeadersDescribeTheResourceSection(original, twice);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, BuiltLauncher, testing::ValuesIn(launcherPaths()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             // The build folder's name: win64, win32.
-                             std::string path = info.param;
-                             std::size_t end = path.find_last_of("/\\");
-                             std::size_t start = path.find_last_of("/\\", end - 1);
-                             std::string name = path.substr(start + 1, end - start - 1);
-                             for (char& c : name) {
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Builds, BuiltLauncher, testing::ValuesIn(launcherPaths()), synthetic::builtLauncherName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BuiltLauncher);
 
 // Whether `data` holds `text` as UTF-16 (little-endian), as version

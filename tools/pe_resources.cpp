@@ -62,9 +62,22 @@ bool readPeResources(const Bytes& file, std::vector<Resource>& resources, std::s
 
 bool writePeResources(const Bytes& file, const std::vector<Resource>& additions, Bytes& output, std::string& error)
 {
-    PeImage image;
     std::vector<Resource> resources;
-    if (!parseImageOrSayDamaged(file, image, error) || !readResourcesOf(file, image, resources, error)) {
+    if (!readPeResources(file, resources, error)) {
+        return false;
+    }
+    for (const Resource& addition : additions) {
+        putResource(resources, addition);
+    }
+    bool signatureRemoved = false;
+    return replacePeResources(file, std::move(resources), output, signatureRemoved, error);
+}
+
+bool replacePeResources(const Bytes& file, std::vector<Resource> resources, Bytes& output, bool& signatureRemoved,
+                        std::string& error)
+{
+    PeImage image;
+    if (!parseImageOrSayDamaged(file, image, error)) {
         return false;
     }
     if (image.dataDirectoryCount <= kResourceDirectory) {
@@ -84,10 +97,6 @@ bool writePeResources(const Bytes& file, const std::vector<Resource>& additions,
         error = std::string(kDamaged) + "its certificate table overlaps its headers or sections";
         return false;
     }
-    for (const Resource& addition : additions) {
-        putResource(resources, addition);
-    }
-
     Bytes packed = file;
     if (certificate.size != 0) {
         if (std::uint64_t{certificate.address} + certificate.size == packed.size()) {
@@ -114,6 +123,7 @@ bool writePeResources(const Bytes& file, const std::vector<Resource>& additions,
                      DataDirectory{address, static_cast<std::uint32_t>(tree.size())});
     updateChecksum(packed, image);
     output = std::move(packed);
+    signatureRemoved = certificate.size != 0;
     return true;
 }
 

@@ -30,4 +30,10 @@ bool readPeResources(const Bytes& file, std::vector<Resource>& resources, std::s
 // file cannot be packed; `output` is then untouched.
 bool writePeResources(const Bytes& file, const std::vector<Resource>& additions, Bytes& output, std::string& error);
 
+// As writePeResources, with exactly `resources` (distinct by type, name and
+// language) in place of the file's own. `signatureRemoved` tells whether the
+// file was signed, so that the caller can say that it must be signed again.
+bool replacePeResources(const Bytes& file, std::vector<Resource> resources, Bytes& output, bool& signatureRemoved,
+                        std::string& error);
+
 }  // namespace packer

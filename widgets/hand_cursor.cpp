@@ -1,5 +1,7 @@
 #include "widgets/hand_cursor.h"
 
+#include <vector>
+
 namespace widgets {
 
 namespace {
@@ -81,12 +83,47 @@ constexpr BYTE kXorMask[kSize * 4] = {
     0x00, 0x00, 0x00, 0x00,  // 31
 };
 
+// `mask`, a kSize-pixel square, scaled to a `size`-pixel square by taking
+// each pixel from the nearest one of the drawing; rows are whole 16-bit words,
+// as CreateCursor wants them.
+std::vector<BYTE> scaledMask(const BYTE* mask, int size)
+{
+    const int stride = (size + 15) / 16 * 2;
+    std::vector<BYTE> scaled(static_cast<size_t>(stride) * static_cast<size_t>(size), 0);
+    for (int y = 0; y < size; ++y) {
+        const BYTE* sourceRow = mask + (y * kSize / size) * (kSize / 8);
+        for (int x = 0; x < size; ++x) {
+            const int sourceX = x * kSize / size;
+            if ((sourceRow[sourceX / 8] >> (7 - sourceX % 8)) & 1) {
+                scaled[static_cast<size_t>(y * stride + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
+            }
+        }
+    }
+    return scaled;
+}
+
 }  // namespace
 
-ScopedCursor createHandCursor()
+int systemCursorSize()
 {
-    return ScopedCursor(
-        CreateCursor(GetModuleHandleA(nullptr), kHotSpotX, kHotSpotY, kSize, kSize, kAndMask, kXorMask));
+    return GetSystemMetrics(SM_CXCURSOR);
+}
+
+ScopedCursor createHandCursor(int size)
+{
+    if (size < 1) {
+        size = kSize;
+    }
+    if (size == kSize) {
+        return ScopedCursor(
+            CreateCursor(GetModuleHandleA(nullptr), kHotSpotX, kHotSpotY, kSize, kSize, kAndMask, kXorMask));
+    }
+    const std::vector<BYTE> andMask = scaledMask(kAndMask, size);
+    const std::vector<BYTE> xorMask = scaledMask(kXorMask, size);
+    // The hot spot stays on the fingertip's first column.
+    const int hotSpotX = (kHotSpotX * size + kSize - 1) / kSize;
+    return ScopedCursor(CreateCursor(GetModuleHandleA(nullptr), hotSpotX, kHotSpotY * size / kSize, size, size,
+                                     andMask.data(), xorMask.data()));
 }
 
 }  // namespace widgets

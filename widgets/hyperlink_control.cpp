@@ -146,7 +146,8 @@ void HyperlinkControl::initialize()
             paintLabel_ = false;
         }
     }
-    handCursor_ = widgets::createHandCursor();
+    // As large as the system's own cursors, which grow with the screen's DPI.
+    handCursor_ = widgets::createHandCursor(widgets::systemCursorSize());
     if (paintLabel_) {
         createFonts();
     }

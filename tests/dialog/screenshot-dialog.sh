@@ -5,7 +5,7 @@
 # for the "JRE Not Found" window and writes it as a PNG. Everything it
 # started is stopped again.
 #
-#   screenshot-dialog.sh [LAUNCHER [OUTPUT [WHAT]]]
+#   screenshot-dialog.sh [LAUNCHER [OUTPUT [WHAT [DPI]]]]
 #
 # LAUNCHER defaults to build/win64/tarn.exe of this repository, OUTPUT to
 # dialog.png beside the launcher. WHAT is missing-runtime (the default),
@@ -13,7 +13,9 @@
 # that refuses an option, or uncaught-exception: tarnw.exe's "Java
 # Exception" dialog for the stand-in's standin.ThrowsGreeting with Failure
 # Check on; both with the stand-in VM library of the launcher's build folder
-# (stand_in_vm/jvm.dll) as the runtime. Needs Xvfb, Wine, xwininfo
+# (stand_in_vm/jvm.dll) as the runtime. DPI, when given, is the screen's
+# resolution in dots per inch that the prefix tells its programs (Windows'
+# scaling: 96 is 100 %, 144 is 150 %, 192 is 200 %). Needs Xvfb, Wine, xwininfo
 # (x11-utils), xwd (x11-apps) and convert (imagemagick);
 # scripts/install-deps.sh all installs them.
 set -eu
@@ -23,6 +25,11 @@ root=$(cd "$here/../.." && pwd)
 launcher=$(realpath "${1:-$root/build/win64/tarn.exe}")
 output=$(realpath -m "${2:-$(dirname "$launcher")/dialog.png}")
 what="${3:-missing-runtime}"
+dpi="${4:-}"
+case "$dpi" in
+  "" | [1-9] | [1-9][0-9] | [1-9][0-9][0-9]) ;;
+  *) echo "DPI is a whole number of dots per inch, such as 96 or 192, not $dpi" >&2; exit 2 ;;
+esac
 case "$what" in
   missing-runtime) caption="JRE Not Found" ;;
   failure-box) caption="Example App" ;;
@@ -55,6 +62,11 @@ wow64_is_i386_pe "$launcher" && prefix_options=(--32-bit)
 echo "creating a Wine prefix (takes a few seconds)"
 bash "$wine_scripts/create-prefix.sh" "${prefix_options[@]}" >/dev/null
 export DISPLAY=":$(cat "$TARN_DISPLAY_FILE")"
+if [ -n "$dpi" ]; then
+  # Wine takes the system DPI from here when a program starts.
+  bash "$wine_scripts/wine-run.sh" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    </dev/null >/dev/null 2>&1
+fi
 
 mkdir "$work/app"
 cp "$launcher" "$work/app/tool.exe"

@@ -19,6 +19,8 @@ cd "$work"
 printf '[Application]\nMain Class=Hello\n' > app.ini
 printf '\xfe\xff\x00[' > big-endian.ini
 printf '\xff\xfe[' > odd.ini
+printf 'FileVersion=1.2\nVersion=3\n' > bad.version
+printf '\x7fELF\x02\x01\x01 a Linux launcher' > linux-tool
 mkdir folder
 # "MZ" and a PE header offset far beyond the end of the file.
 { printf 'MZ'; head -c 58 /dev/zero; printf '\x00\x00\x01\x00'; } > corrupt.exe
@@ -30,17 +32,29 @@ if [ "$status" -eq 77 ]; then
 fi
 [ "$status" -eq 0 ] || { echo "FAIL: could not pack the launcher for the show cases"; exit 1; }
 
-usage_pack="usage: tarn-pack pack LAUNCHER INI UPGRADE_CODE PASS_PHRASE OUTPUT"
-usage_show="usage: tarn-pack show LAUNCHER UPGRADE_CODE"
+usage_pack="usage: tarn-pack pack [OPTIONS] LAUNCHER INI UPGRADE_CODE PASS_PHRASE OUTPUT, or tarn-pack pack OPTIONS LAUNCHER OUTPUT"
+usage_show="usage: tarn-pack show LAUNCHER [UPGRADE_CODE]"
+usage_any="usage: tarn-pack pack [OPTIONS] LAUNCHER INI UPGRADE_CODE PASS_PHRASE OUTPUT, or tarn-pack show LAUNCHER [UPGRADE_CODE]"
 not_a_launcher="not a launcher: neither a Windows (PE) nor a Linux (ELF) executable"
 
 # name | arguments, as shell words | the one expected line after "tarn-pack: "
 cases=(
-  "no arguments||usage: tarn-pack pack LAUNCHER INI UPGRADE_CODE PASS_PHRASE OUTPUT, or tarn-pack show LAUNCHER UPGRADE_CODE"
-  "unknown command|unpack tool.exe|usage: tarn-pack pack LAUNCHER INI UPGRADE_CODE PASS_PHRASE OUTPUT, or tarn-pack show LAUNCHER UPGRADE_CODE"
+  "no arguments||$usage_any"
+  "unknown command|unpack tool.exe|$usage_any"
   "pack without output|pack tool.exe app.ini {UPGRADE} pass|$usage_pack"
   "pack with an extra argument|pack tool.exe app.ini {UPGRADE} pass out.exe extra|$usage_pack"
-  "show without upgrade code|show packed.exe|$usage_show"
+  "show with an extra argument|show packed.exe {UPGRADE} extra|$usage_show"
+  "brand without an option|pack tool.exe out.exe|$usage_pack"
+  "unknown option|pack --iconfile app.ico tool.exe out.exe|unknown option: --iconfile"
+  "option without its value|pack tool.exe out.exe --version-info|--version-info needs a value"
+  "option given twice|pack --long-path-aware tool.exe out.exe --long-path-aware|--long-path-aware is given twice"
+  "unknown execution level|pack --execution-level=root tool.exe out.exe|--execution-level: \"root\" is none of asInvoker, highestAvailable, requireAdministrator"
+  # The face's files are read before the launcher's resources: a Windows
+  # launcher that is damaged, too, shows that they are checked first.
+  "icon that is no icon|pack --icon app.ini corrupt.exe out.exe|app.ini: not an icon file"
+  "missing icon|pack --icon missing.ico corrupt.exe app.ini {UPGRADE} pass corrupt.exe|missing.ico: cannot read the icon file"
+  "bad version information|pack corrupt.exe app.ini {UPGRADE} pass corrupt.exe --version-info bad.version|bad.version: line 2: Version: unknown name"
+  "face on a Linux launcher|pack --utf8-code-page linux-tool linux-tool|linux-tool: a Linux launcher carries no icon, version information or manifest; give --icon, --version-info and the manifest settings to Windows launchers only"
   "missing launcher|pack missing.exe app.ini {UPGRADE} pass out.exe|missing.exe: cannot read the launcher"
   "launcher is a folder|pack folder app.ini {UPGRADE} pass out.exe|folder: cannot read the launcher"
   "launcher is a text file|pack app.ini app.ini {UPGRADE} pass out.exe|app.ini: $not_a_launcher"
@@ -57,6 +71,7 @@ cases=(
   "show with a wrong upgrade code|show packed.exe {WRONG}|packed.exe: the embedded configuration does not decipher to text with this Upgrade Code"
   "show a missing launcher|show missing.exe {UPGRADE}|missing.exe: cannot read the launcher"
   "show a text file|show app.ini {UPGRADE}|app.ini: $not_a_launcher"
+  "show the face of a text file|show app.ini|app.ini: $not_a_launcher"
 )
 
 # Every file here, with its checksum.

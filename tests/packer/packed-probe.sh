@@ -27,11 +27,20 @@ run "${packer[@]}" pack "$packed" embedded.ini "$upgrade_code" "$pass_phrase" "$
 
 run "${packer[@]}" show "$packed" "$upgrade_code"
 sed -i 's/\r$//' out
-# Only the ASCII lines: the non-ASCII ones come out in this system's ANSI
-# code page, which may lack their characters.
-grep -qx 'Main Class=com/example/Hello' out && grep -qx 'hello.jar' out &&
-  [ "$(wc -l <out)" -eq "$(wc -l <embedded.ini)" ] && ! grep -q Decoy out || {
-  echo "FAIL: show printed something other than the packed INI file:"
+# First the probe's face as comment lines (an unbranded Windows program
+# has no icon or version information; its manifest is whatever its linker
+# gave it), then the INI text. Only its ASCII lines are compared: the
+# non-ASCII ones come out in this system's ANSI code page, which may lack
+# their characters.
+case "$(head -c 2 "$packed")" in
+  MZ) face=$'^; icon: none\n; version information: none\n; manifest: ' ;;
+  *) face='^; a Linux launcher carries no icon, version information or manifest$' ;;
+esac
+face_lines=$(printf '%s\n' "$face" | wc -l)
+[[ "$(head -n "$face_lines" out)" =~ $face ]] && tail -n +"$((face_lines + 1))" out > ini-out &&
+  grep -qx 'Main Class=com/example/Hello' ini-out && grep -qx 'hello.jar' ini-out &&
+  [ "$(wc -l <ini-out)" -eq "$(wc -l <embedded.ini)" ] && ! grep -q Decoy out || {
+  echo "FAIL: show printed something other than the probe's face and the packed INI file:"
   cat out
   exit 1
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
+#include "packer/built_launchers.h"
 #include "packer/fuzz_findings.h"
 #include "packer/synthetic_pe.h"
 #include "support/bytes_of.h"
@@ -17,6 +17,9 @@ namespace {
 using packer::Bytes;
 using packer::Resource;
 using packer::ResourceKey;
+
+// RT_VERSION.
+constexpr std::uint16_t kVersionType = 16;
 
 Resource resource(ResourceKey type, ResourceKey name, std::uint16_t language, const std::string& data)
 {
@@ -407,18 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "its resource tree refers to more bytes than the file holds"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-// The launchers that this build and its sibling builds made; a test of one
-// that is not there is skipped.
 std::vector<std::string> launcherPaths()
 {
-    std::vector<std::string> paths;
-    std::stringstream list(TARN_TEST_PE_LAUNCHERS);
-    for (std::string path; std::getline(list, path, '|');) {
-        if (!path.empty()) {
-            paths.push_back(path);
-        }
-    }
-    return paths;
+    return synthetic::builtLauncherPaths();
 }
 
 class BuiltLauncher : public testing::TestWithParam<std::string> {
@@ -473,23 +467,25 @@ TEST_P(BuiltLauncher, PackingAPackedLauncherReplacesAndDoesNotGrow)
     expectHeadersDescribeTheResourceSection(original, twice);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, BuiltLauncher, testing::ValuesIn(launcherPaths()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             // The build folder's name: win64, win32.
-                             std::string path = info.param;
-                             std::size_t end = path.find_last_of("/\\");
-                             std::size_t start = path.find_last_of("/\\", end - 1);
-                             std::string name = path.substr(start + 1, end - start - 1);
-                             for (char& c : name) {
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Builds, BuiltLauncher, testing::ValuesIn(launcherPaths()), synthetic::builtLauncherName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BuiltLauncher);
 
+// Whether `data` holds `text` as UTF-16 (little-endian), as version
+// information stores its strings.
+bool holdsUtf16(const Bytes& data, const std::string& text)
+{
+    Bytes wide;
+    for (char c : text) {
+        wide.push_back(static_cast<std::uint8_t>(c));
+        wide.push_back(0);
+    }
+    return std::search(data.begin(), data.end(), wide.begin(), wide.end()) != data.end();
+}
+
 // The windowless launcher is the console one for another subsystem: the
-// same string table, dialogs and manifest (the manifest's visual styles and
-// execution level matter most to a desktop program), byte for byte.
+// same string table, dialogs, icon and manifest (the manifest's visual
+// styles and execution level matter most to a desktop program), byte for
+// byte. Only its version information differs: it names each file.
 TEST(WindowlessLauncher, HasTheConsoleLaunchersResources)
 {
     int compared = 0;
@@ -511,6 +507,13 @@ TEST(WindowlessLauncher, HasTheConsoleLaunchersResources)
         for (std::size_t index = 0; index < expected.size(); ++index) {
             EXPECT_EQ(describe(actual[index]), describe(expected[index]));
             EXPECT_EQ(actual[index].codePage, expected[index].codePage) << describe(expected[index]);
+            if (expected[index].type == ResourceKey::number(kVersionType)) {
+                EXPECT_TRUE(holdsUtf16(expected[index].data, "tarn.exe"));
+                EXPECT_FALSE(holdsUtf16(expected[index].data, "(windowless)"));
+                EXPECT_TRUE(holdsUtf16(actual[index].data, "tarnw.exe"));
+                EXPECT_TRUE(holdsUtf16(actual[index].data, "tarn Java application launcher (windowless)"));
+                continue;
+            }
             EXPECT_TRUE(actual[index].data == expected[index].data) << describe(expected[index]) << " differs";
         }
     }

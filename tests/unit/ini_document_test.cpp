@@ -77,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"duplicatesKept", "[A]\r\nK=1\r\nK=2\r\n[A]\r\nK=3",
                   {"[A]K=1|K=2|", "[A]K=3|"}},
         ParseCase{"entriesBeforeAnyHeaderDropped", "K=v\r\n[S]\r\nL=w", {"[S]L=w|"}},
+        // What the packer's "show" prints before the configuration, so that
+        // its output packs again to the same configuration.
+        ParseCase{"packerFaceLinesBeforeTheFirstHeaderDropped",
+                  "; icon: 16x16, 256x256 PNG\r\n; version information, language 0409:\r\n"
+                  ";   FileVersion=1.0.0.0\r\n;   ProductName=Hello\r\n; manifest: execution level asInvoker, DPI "
+                  "awareness permonitorv2, long paths no, UTF-8 code page no, windowless from Explorer no\r\n"
+                  "[Application]\r\nMain Class=Hello\r\n",
+                  {"[Application]Main Class=Hello|"}},
         ParseCase{"loneLineFeedsStayInTheValue", "[S]\r\nK=a\nL=b\n", {"[S]K=a\nL=b|"}},
         ParseCase{"emptyValue", "[S]\r\nK=", {"[S]K=|"}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });

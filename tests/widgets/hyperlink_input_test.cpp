@@ -1,4 +1,5 @@
 #include "widgets/hyperlink_control.h"
+#include "widgets/hand_cursor.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,70 @@ TEST_F(LinkInput, ShowsTheHandOnlyOverTheText)
     EXPECT_EQ(GetCursor(), link_.handCursor());
 }
 
-TEST(HandCursor, PointsWithTheFingertipAtItsHotSpot)
+// The hand at the sizes of the system's cursors at 96, 144 and 192 DPI: the
+// drawing is scaled, and its hot spot stays on the fingertip.
+struct HandCursorCase {
+    int size;
+    DWORD hotSpotX;
+};
+
+std::ostream& operator<<(std::ostream& out, const HandCursorCase& c)
+{
+    return out << c.size << " pixels";
+}
+
+class HandCursor : public testing::TestWithParam<HandCursorCase> {};
+
+TEST_P(HandCursor, PointsWithTheFingertipAtItsHotSpot)
+{
+    const HandCursorCase& c = GetParam();
+    const widgets::ScopedCursor cursor = widgets::createHandCursor(c.size);
+    ASSERT_NE(cursor.get(), nullptr);
+
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(cursor.get(), &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, c.hotSpotX);
+    EXPECT_EQ(info.yHotspot, 0u);
+    // Monochrome: no colour bitmap, a mask of the AND half over the XOR half.
+    EXPECT_EQ(info.hbmColor, nullptr);
+    ASSERT_NE(info.hbmMask, nullptr);
+    BITMAP mask{};
+    ASSERT_NE(GetObjectA(info.hbmMask, sizeof mask, &mask), 0);
+    EXPECT_EQ(mask.bmWidth, c.size);
+    EXPECT_EQ(mask.bmHeight, 2 * c.size);
+    if (!gdi::readsPixels()) {
+        DeleteObject(info.hbmMask);
+        GTEST_SKIP() << gdi::kMissingPixels << ", so the masks cannot be read";
+    }
+
+    // The hot spot is an opaque black pixel, the pixels beside the finger on
+    // its row transparent; a little lower, inside the finger, white.
+    const int stride = mask.bmWidthBytes;
+    std::vector<BYTE> bits(static_cast<size_t>(stride) * static_cast<size_t>(mask.bmHeight));
+    ASSERT_EQ(GetBitmapBits(info.hbmMask, static_cast<LONG>(bits.size()), bits.data()),
+              static_cast<LONG>(bits.size()));
+    auto bit = [&](int half, int x, int y) {
+        return (bits[static_cast<size_t>((half * c.size + y) * stride + x / 8)] >> (7 - x % 8)) & 1;
+    };
+    const int hotX = static_cast<int>(c.hotSpotX);
+    // The first column past the finger: the drawing's column 7, scaled.
+    const int fingerEnd = (7 * c.size + 31) / 32;
+    EXPECT_EQ(bit(0, hotX, 0), 0);
+    EXPECT_EQ(bit(1, hotX, 0), 0);
+    EXPECT_EQ(bit(0, hotX - 1, 0), 1);
+    EXPECT_EQ(bit(0, fingerEnd, 0), 1);
+    EXPECT_EQ(bit(0, hotX, 2 * c.size / 32), 0);
+    EXPECT_EQ(bit(1, hotX, 2 * c.size / 32), 1);
+    DeleteObject(info.hbmMask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HandCursor,
+                         testing::Values(HandCursorCase{32, 5}, HandCursorCase{48, 8}, HandCursorCase{64, 10}));
+
+// A fixed 32-pixel hand would be half the size of the arrow on a screen of
+// 192 DPI, where the system's cursors are 64 pixels.
+TEST(LinkCursor, IsAsLargeAsTheSystemsCursors)
 {
     AnchorColourValues colours;
     HyperlinkControl link;
@@ -195,34 +259,11 @@ TEST(HandCursor, PointsWithTheFingertipAtItsHotSpot)
 
     ICONINFO info{};
     ASSERT_TRUE(GetIconInfo(link.handCursor(), &info));
-    EXPECT_FALSE(info.fIcon);
-    EXPECT_EQ(info.xHotspot, 5u);
-    EXPECT_EQ(info.yHotspot, 0u);
-    // Monochrome: no colour bitmap, a mask of the AND half over the XOR half.
-    EXPECT_EQ(info.hbmColor, nullptr);
-    ASSERT_NE(info.hbmMask, nullptr);
     BITMAP mask{};
-    ASSERT_NE(GetObjectA(info.hbmMask, sizeof mask, &mask), 0);
-    EXPECT_EQ(mask.bmWidth, 32);
-    EXPECT_EQ(mask.bmHeight, 64);
-    if (!gdi::readsPixels()) {
-        DeleteObject(info.hbmMask);
-        GTEST_SKIP() << gdi::kMissingPixels << ", so the masks cannot be read";
-    }
-
-    // The hot spot is an opaque black pixel, its neighbours on the row
-    // transparent.
-    BYTE bits[64 * 4] = {};
-    ASSERT_EQ(GetBitmapBits(info.hbmMask, sizeof bits, bits), static_cast<LONG>(sizeof bits));
-    auto bit = [&bits](int half, int x, int y) { return (bits[(half * 32 + y) * 4 + x / 8] >> (7 - x % 8)) & 1; };
-    EXPECT_EQ(bit(0, 5, 0), 0);
-    EXPECT_EQ(bit(1, 5, 0), 0);
-    EXPECT_EQ(bit(0, 4, 0), 1);
-    EXPECT_EQ(bit(0, 7, 0), 1);
-    // Inside the finger, white.
-    EXPECT_EQ(bit(0, 5, 2), 0);
-    EXPECT_EQ(bit(1, 5, 2), 1);
+    const bool measured = info.hbmMask != nullptr && GetObjectA(info.hbmMask, sizeof mask, &mask) != 0;
     DeleteObject(info.hbmMask);
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(mask.bmWidth, GetSystemMetrics(SM_CXCURSOR));
 }
 
 }  // namespace

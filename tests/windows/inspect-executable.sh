@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built launcher as a file, without running it: PE machine,
-# subsystem, only system DLLs imported, and the string table, manifest and
-# dialogs among its resources. The windowless launcher (SUBSYSTEM gui)
+# subsystem, only system DLLs imported, and the string table, manifest,
+# dialogs, icon and version information among its resources. The windowless launcher (SUBSYSTEM gui)
 # must also import nothing that makes a console for it.
 #
 #   inspect-executable.sh OBJDUMP OBJCOPY EXE EXPECTED_MACHINE [SUBSYSTEM]
@@ -48,10 +48,17 @@ done
 [[ " ${types[*]} " == *" 6 "* ]] || fail "no string table (types: ${types[*]})"
 [[ " ${types[*]} " == *" 24 "* ]] || fail "no manifest (types: ${types[*]})"
 [[ " ${types[*]} " == *" 5 "* ]] || fail "no dialogs (types: ${types[*]})"
+[[ " ${types[*]} " == *" 3 "* && " ${types[*]} " == *" 14 "* ]] || fail "no icon (types: ${types[*]})"
+[[ " ${types[*]} " == *" 16 "* ]] || fail "no version information (types: ${types[*]})"
 
 hex=$(od -An -v -t x1 "$work/rsrc" | tr -d ' \n')
 utf16_hex=$(printf '%s' "Main class was not specified in INI file." | iconv -f ASCII -t UTF-16LE | od -An -v -t x1 | tr -d ' \n')
 [[ "$hex" == *"$utf16_hex"* ]] || fail "message 210 is not in the string table"
+# The version information names the file by its subsystem's launcher.
+original_name=tarn.exe
+[ "$subsystem" = gui ] && original_name=tarnw.exe
+name_hex=$(printf 'OriginalFilename\0%s' "$original_name" | iconv -f ASCII -t UTF-16LE | od -An -v -t x1 | tr -d ' \n')
+[[ "$hex" == *"$name_hex"* ]] || fail "version information does not name $original_name"
 grep -aq 'level="asInvoker"' "$work/rsrc" || fail "manifest does not ask for asInvoker"
 grep -aq 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$work/rsrc" ||
   fail "manifest does not bind common controls version 6"

@@ -1,6 +1,7 @@
 #include "dpi_readback.h"
 
 #include "platform/win32/windows_api.h"
+#include "text.h"
 
 namespace face_probe {
 
@@ -11,15 +12,24 @@ using DpiContext = void*;
 using GetThreadDpiAwarenessContextFunction = DpiContext(WINAPI*)();
 using GetAwarenessFromDpiAwarenessContextFunction = int(WINAPI*)(DpiContext);
 using AreDpiAwarenessContextsEqualFunction = BOOL(WINAPI*)(DpiContext, DpiContext);
+// Windows 7 and later.
+using QueryActCtxSettingsFunction = BOOL(WINAPI*)(DWORD, HANDLE, const wchar_t*, const wchar_t*, wchar_t*, SIZE_T,
+                                                  SIZE_T*);
 
 // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2.
 const DpiContext kPerMonitorV2 = reinterpret_cast<DpiContext>(static_cast<INT_PTR>(-4));
 
 template <typename Function>
+Function systemFunction(const wchar_t* library, const char* name)
+{
+    HMODULE module = GetModuleHandleW(library);
+    return module == nullptr ? nullptr : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+template <typename Function>
 Function user32Function(const char* name)
 {
-    HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return user32 == nullptr ? nullptr : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
+    return systemFunction<Function>(L"user32.dll", name);
 }
 
 }  // namespace
@@ -44,6 +54,21 @@ std::string dpiAwareness()
     default:
         return "invalid";
     }
+}
+
+std::string manifestSetting(const wchar_t* settingsNamespace, const wchar_t* name)
+{
+    auto query = systemFunction<QueryActCtxSettingsFunction>(L"kernel32.dll", "QueryActCtxSettingsW");
+    if (query == nullptr) {
+        return "unknown";
+    }
+    wchar_t value[256] = {};
+    SIZE_T written = 0;
+    // No context: the process's default one, made from its executable's manifest.
+    if (!query(0, nullptr, settingsNamespace, name, value, sizeof value / sizeof value[0], &written)) {
+        return "none";
+    }
+    return utf8FromUtf16(value);
 }
 
 unsigned ansiCodePage()

@@ -11,6 +11,11 @@ namespace face_probe {
 // later), otherwise "system" or "unaware" from IsProcessDPIAware.
 std::string dpiAwareness();
 
+// A setting of the process's manifest as the system read it
+// (QueryActCtxSettingsW): the text of element `name` in the settings
+// namespace `settingsNamespace`, or "none" when the manifest has none.
+std::string manifestSetting(const wchar_t* settingsNamespace, const wchar_t* name);
+
 // GetACP(): 65001 where the manifest asks for UTF-8.
 unsigned ansiCodePage();
 

@@ -9,8 +9,9 @@
 //                                   the largest drawn into OUT.png
 //   face_probe version FILE         the version information, as the lines of
 //                                   a version-info file (version_readback.h)
-//   face_probe dpi                  this process's DPI awareness and ANSI
-//                                   code page
+//   face_probe dpi                  this process's DPI awareness, the DPI
+//                                   settings the system read from its
+//                                   manifest, and its ANSI code page
 //
 // Prints UTF-8 lines; exits with 1 and a line on standard error when a
 // command fails.
@@ -114,6 +115,10 @@ int version(const std::wstring& file)
 int dpi()
 {
     print("dpi awareness=" + face_probe::dpiAwareness());
+    print("manifest dpiAware=" +
+          face_probe::manifestSetting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"));
+    print("manifest dpiAwareness=" +
+          face_probe::manifestSetting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness"));
     print("code page=" + std::to_string(face_probe::ansiCodePage()));
     return 0;
 }

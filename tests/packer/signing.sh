@@ -39,7 +39,15 @@ verify() {
   verified=$?
 }
 
-run "${packer[@]}" pack "$packed" embedded.ini "$upgrade_code" "a pass phrase" packed.exe
+# The face too: its resources are what a signature must cover.
+printf 'FileVersion=2.7.1.8\nProductName=Signed Example\n' > version.txt
+face=(--version-info version.txt --dpi-awareness system)
+run "${packer[@]}" pack "$packed" embedded.ini "$upgrade_code" "a pass phrase" packed.exe "${face[@]}"
+if [ -s err ]; then
+  echo "FAIL: packing an unsigned launcher printed:"
+  cat err
+  exit 1
+fi
 sign packed.exe signed.exe
 verify signed.exe
 if [ "$verified" -ne 0 ] || ! grep -q '^Signature verification: ok' out; then
@@ -48,7 +56,7 @@ if [ "$verified" -ne 0 ] || ! grep -q '^Signature verification: ok' out; then
   exit 1
 fi
 
-run "${packer[@]}" pack signed.exe embedded.ini "$upgrade_code" "a pass phrase" repacked.exe
+run "${packer[@]}" pack signed.exe embedded.ini "$upgrade_code" "a pass phrase" repacked.exe "${face[@]}"
 sed -i 's/\r$//' err
 if [ "$(wc -l <err)" -ne 1 ] || ! grep -qi 'signature' err; then
   echo "FAIL: packing a signed launcher did not say so on one line of its standard error:"
@@ -63,11 +71,16 @@ if [ "$verified" -eq 0 ] || ! grep -q '^No signature found' out; then
   exit 1
 fi
 
-# What is left is a whole launcher: its configuration reads back, and it
-# takes a new signature.
+# What is left is a whole launcher: its face and configuration read back,
+# and it takes a new signature.
 run "${packer[@]}" show repacked.exe "$upgrade_code"
 sed -i 's/\r$//' out
-diff -u <(sed 's/\r$//' embedded.ini) out || { echo "FAIL: the configuration did not survive"; exit 1; }
+grep -qx ';   ProductName=Signed Example' out && grep -q '^; manifest: .*DPI awareness system,' out || {
+  echo "FAIL: the face did not survive:"
+  cat out
+  exit 1
+}
+diff -u <(sed 's/\r$//' embedded.ini) <(grep -v '^; ' out) || { echo "FAIL: the configuration did not survive"; exit 1; }
 sign repacked.exe resigned.exe
 verify resigned.exe
 if [ "$verified" -ne 0 ]; then

@@ -16,7 +16,9 @@ host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3 zli
   clang libclang-rt-14-dev
   # a build of sources compiled before (another clone, the guide's copy)
   # takes the compiler's results from its cache
-  ccache)
+  ccache
+  # tests/packer/signing.sh: a throwaway certificate signs a packed launcher
+  openssl osslsigncode)
 windows_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   libz-mingw-w64-dev

@@ -13,6 +13,9 @@
 #   INI              text of tool.ini (no file when unset)
 #   EMBEDDED         INI text to pack into the launcher (not packed when unset)
 #   PACK_UPGRADE_CODE, PACK_PASS_PHRASE   the keys it is packed with
+#   PACK_OPTIONS     array of the packer's face options given with EMBEDDED
+#                    (such as --version-info version.txt); the files they
+#                    name are written by the function before_pack
 #   ARGS             array of arguments
 #   EXPECTED_STDOUT  exact standard output (default: nothing)
 #   EXPECTED_STDERR  exact standard error (default: nothing)
@@ -56,6 +59,9 @@
 #   REGISTRY_CASES   array of the cases whose setup writes the runtimes'
 #                    registry keys, or "all": those tests take turns with
 #                    the other tests that use the keys (read by e2e.cmake)
+#   before_pack      function run in the folder before the launcher is
+#                    packed (with EMBEDDED only); a non-zero status fails
+#                    the scenario
 #   setup, verify    functions run in the folder before and after the run;
 #                    a non-zero status from verify fails the scenario
 #   cleanup          function run in the folder when the scenario ends, as
@@ -114,7 +120,7 @@ fi
 CASE="${TARN_SCENARIO_CASE:-}"
 LAUNCHER_BITS="${TARN_LAUNCHER_BITS:?says whether the launcher is a 32- or 64-bit program}"
 unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN RUN_TIMEOUT
-unset -f setup verify cleanup
+unset -f setup verify cleanup before_pack
 RUNNER=("${runner[@]}")
 windows_variable() {
   # Asked again once when Wine's cmd gives nothing: on a loaded machine it
@@ -129,6 +135,7 @@ windows_variable() {
 PACK_UPGRADE_CODE="{5C7E1D2A-0B3F-4A68-9E21-7D4C3B2A1F60}"
 PACK_PASS_PHRASE="pass phrase of the scenarios"
 ARGS=()
+PACK_OPTIONS=()
 RUN_ENVIRONMENT=()
 RUNTIME=none
 EXPECTED_STDOUT=""
@@ -196,8 +203,11 @@ if [ "${EMBEDDED+set}" = set ]; then
     exit 77
   fi
   printf '%s' "$EMBEDDED" > embedded.ini
+  if declare -F before_pack >/dev/null; then
+    before_pack || { echo "FAIL: the scenario's before_pack failed"; exit 1; }
+  fi
   "${packer[@]}" pack "tool$extension" embedded.ini "$PACK_UPGRADE_CODE" "$PACK_PASS_PHRASE" \
-    "tool$extension" >pack.out 2>&1
+    "tool$extension" "${PACK_OPTIONS[@]}" >pack.out 2>&1
   pack_status=$?
   if [ "$pack_status" -eq 77 ] && grep -q '^skipped:' pack.out; then
     cat pack.out

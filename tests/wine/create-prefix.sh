@@ -53,6 +53,11 @@ else
   # The run's X server has no window manager: Wine draws the frames itself,
   # and does not wait in vain for one to confirm that a closed dialog is gone.
   "${wine_loader[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+  # Windows keeps the version of its DPI scaling in the user's desktop
+  # settings. Without it Wine takes every process as per-monitor aware and
+  # reads no manifest's DPI awareness; with it, a process is what its
+  # manifest says (or unaware), as on Windows.
+  "${wine_loader[@]}" reg add 'HKCU\Control Panel\Desktop' /v DpiScalingVer /t REG_DWORD /d 0x1018 /f </dev/null >/dev/null 2>&1
   # The server writes the registry out when it ends.
   "$WINESERVER" -w
   mkdir -p "$(dirname "$template")"

@@ -13,7 +13,13 @@
 #                   Output File, which receives what the program prints
 #
 # The runtime itself stays in a folder the code page spells: a VM finds its
-# own files through the ANSI functions.
+# own files through the ANSI functions. No class path entry, and no working
+# folder that a relative one is taken from, holds a character beyond U+FFFF
+# (an emoji): Java's class loader cannot load from such a path, whichever
+# name it is given (11 and 21 end with "IllegalArgumentException: Error
+# decoding percent encoded characters" from URLClassPath, 25 finds no main
+# class), and the runtime's own java.exe, given the file's short name, fails
+# the same way.
 WINDOWS_ONLY=yes
 # The rows under both code pages (read by e2e.cmake: written out, on one line).
 CASES=(cp1252_folder_and_jar cp1252_text cp932_folder_and_jar cp932_text)
@@ -47,19 +53,20 @@ ini="[Java Runtime Environment]${crlf}Main Class=tarn.fixtures.PlaceUnits${crlf}
 expected=""
 case "$row" in
   folder_and_jar)
-    folder="${outside[0]} ${outside[1]} ${outside[2]}"
+    folder="${outside[0]} ${outside[1]}"
+    jar="${outside[0]}\\${outside[1]}.jar"
     PROGRAM="$folder/${outside[1]}${outside[2]}.exe"
     ini+="[Application]${crlf}Override WorkingDir=Yes${crlf}"
-    ini+="[Class Path]${crlf}Class Path=${outside[0]}\\${outside[1]}.jar${crlf}"
+    ini+="[Class Path]${crlf}Class Path=$jar${crlf}"
     for argument in "${ARGS[@]}"; do
       expected+="argument $(units "$argument")"$'\n'
     done
-    expected+="classPath $(units "$W\\$folder\\${outside[0]}\\${outside[1]}.jar")"$'\n'
+    expected+="classPath $(units "$W\\$folder\\$jar")"$'\n'
     expected+="userDir $(units "$W\\$folder")"$'\n'
     EXPECTED_STDOUT=$expected
     setup() {
       mkdir -p "$folder/${outside[0]}" && mv tool.exe "$PROGRAM" &&
-        (cd classes && zip -qr "../$folder/${outside[0]}/${outside[1]}.jar" tarn) &&
+        (cd classes && zip -qr "../$folder/${jar//\\//}" tarn) &&
         write_ini "$folder/${outside[1]}${outside[2]}.ini" "$ini"
     }
     ;;

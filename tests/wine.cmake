@@ -61,9 +61,12 @@ function(tarn_add_program_test name)
 endfunction()
 
 # add_test puts the emulator in front of an executable target by itself.
-# Wine commits a thread's whole stack where Windows reserves it: that test
-# runs on its own below, as the expected failure it is here.
-add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1 --gtest_filter=-ReservedThreadStack.*)
+# Wine commits a thread's whole stack where Windows reserves it, and its
+# UTF-8 decoder drops a byte after a cut sequence: those tests run on their
+# own below, as the expected failures they are here.
+set(TARN_WINE_UTF8_DROP "Cases/IllFormedUtf8.IsReplacedNeverDropped/cutAfterTheHighestSecondByte")
+add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1
+  --gtest_filter=-ReservedThreadStack.*:${TARN_WINE_UTF8_DROP})
 tarn_wine_test_properties(unit_tests)
 tarn_test_shares(registry unit_tests)
 add_test(NAME sequence_tests COMMAND tarn_sequence_tests --gtest_brief=1)
@@ -87,10 +90,32 @@ tarn_wine_test_properties(reserved_thread_stack)
 set_property(TEST reserved_thread_stack PROPERTY PASS_REGULAR_EXPRESSION
   "the middle of a 64 MiB stack is committed")
 
-# Argument splitting under a double-byte ANSI code page: Wine takes the code
-# page from the locale, and Japanese gives 932. A skip here would mean the
-# code page did not take, so it counts as a failure.
-add_test(NAME double_byte_arguments COMMAND tarn_unit_tests --gtest_filter=*DoubleByte*)
-tarn_wine_test_properties(double_byte_arguments)
-set_property(TEST double_byte_arguments APPEND PROPERTY ENVIRONMENT LC_ALL=ja_JP.UTF-8)
-set_property(TEST double_byte_arguments PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+# Ill-formed UTF-8 becomes U+FFFD and never takes a character with it:
+# Wine's MultiByteToWideChar turns F4 8F 61 (a four-byte sequence cut after
+# its second byte, then "a") into a lone U+FFFD, the "a" gone, so the test
+# passes here only by failing with its own message.
+add_test(NAME utf8_cut_sequence_keeps_the_next_character COMMAND tarn_unit_tests
+  --gtest_filter=${TARN_WINE_UTF8_DROP})
+tarn_wine_test_properties(utf8_cut_sequence_keeps_the_next_character)
+set_property(TEST utf8_cut_sequence_keeps_the_next_character PROPERTY PASS_REGULAR_EXPRESSION
+  "Which is: u\"\"\n.*Which is: u\"a\"\n.*a character beside the ill-formed bytes was dropped")
+
+# Text outside the ANSI code page under two of them: Wine takes the code
+# page from the locale, German gives 1252 and Japanese 932 (double-byte,
+# where 表 and ソ end with the byte of a backslash). The arguments, file and
+# folder names, environment and registry all go round whole; AnsiCodePage
+# fails when the locale did not give its code page, and a skip would mean
+# the arguments never came, so both count as failures.
+foreach(locale_code_page de_DE.UTF-8:1252 ja_JP.UTF-8:932)
+  string(REPLACE ":" ";" locale_code_page ${locale_code_page})
+  list(GET locale_code_page 0 locale)
+  list(GET locale_code_page 1 code_page)
+  set(name outside_the_code_page_${code_page})
+  add_test(NAME ${name}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run-with-wide-arguments.sh ${TARN_RUNNER}
+    $<TARGET_FILE:tarn_unit_tests> --gtest_filter=*OutsideTheCodePage*:*/outsideTheCodePage:AnsiCodePage.*)
+  tarn_wine_test_properties(${name})
+  tarn_test_shares(registry ${name})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LC_ALL=${locale} TARN_TEST_ANSI_CODE_PAGE=${code_page})
+  set_property(TEST ${name} PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endforeach()

@@ -102,8 +102,9 @@ set_property(TEST utf8_cut_sequence_keeps_the_next_character PROPERTY PASS_REGUL
 
 # Text outside the ANSI code page under two of them: Wine takes the code
 # page from the locale, German gives 1252 and Japanese 932 (double-byte,
-# where 表 and ソ end with the byte of a backslash). The arguments, file and
-# folder names, environment and registry all go round whole; AnsiCodePage
+# where 表 and ソ end with the byte of a backslash). The arguments, the
+# program's own folder (a copy's, so named), file and folder names,
+# environment and registry all go round whole; AnsiCodePage
 # fails when the locale did not give its code page, and a skip would mean
 # the arguments never came, so both count as failures.
 foreach(locale_code_page de_DE.UTF-8:1252 ja_JP.UTF-8:932)
@@ -112,7 +113,8 @@ foreach(locale_code_page de_DE.UTF-8:1252 ja_JP.UTF-8:932)
   list(GET locale_code_page 1 code_page)
   set(name outside_the_code_page_${code_page})
   add_test(NAME ${name}
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run-with-wide-arguments.sh ${TARN_RUNNER}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run-with-wide-arguments.sh
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run-from-wide-folder.sh ${TARN_RUNNER}
     $<TARGET_FILE:tarn_unit_tests> --gtest_filter=*OutsideTheCodePage*:*/outsideTheCodePage:AnsiCodePage.*)
   tarn_wine_test_properties(${name})
   tarn_test_shares(registry ${name})

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/launcher_context.h"
+#include "support/wide_arguments.h"
 
 namespace {
 
@@ -99,22 +100,19 @@ TEST(ProcessArguments, ReachTheListUnchangedAndInOrder)
     EXPECT_EQ(StringList(marker + 1, context.arguments.end()), (StringList{"", "a b", "c"}));
 }
 
-// Run by the arguments_outside_the_code_page tests (on Windows under
-// code pages 1252 and 932) with the extra arguments of
-// support/run-with-wide-arguments.sh; skipped without them.
+// Run by the arguments_outside_the_code_page test (on Windows the
+// outside_the_code_page tests, under code pages 1252 and 932) with the
+// extra arguments of support/run-with-wide-arguments.sh; skipped without
+// them.
 TEST(ArgumentsOutsideTheCodePage, ReachTheListWhole)
 {
     LauncherContext context;
     parseCommandLine(context);
-    auto marker = std::find(context.arguments.begin(), context.arguments.end(), "--tarn-wide-marker");
+    auto marker = std::find(context.arguments.begin(), context.arguments.end(), kWideArgumentsMarker);
     if (marker == context.arguments.end()) {
         GTEST_SKIP() << "run without the marker arguments";
     }
-    // 表, "ソ x表" (quoted for its blank, a backslash's byte before the
-    // closing quote in code page 932), Дмитрий, 😀é and 陈.
-    const StringList expected{u8"\u8868", u8"\u30BD x\u8868", u8"\u0414\u043C\u0438\u0442\u0440\u0438\u0439",
-                              u8"\U0001F600\u00E9", u8"\u9648"};
-    EXPECT_EQ(StringList(marker + 1, context.arguments.end()), expected);
+    EXPECT_EQ(StringList(marker + 1, context.arguments.end()), wideArguments());
 }
 
 }  // namespace

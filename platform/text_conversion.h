@@ -18,7 +18,9 @@ namespace platform {
 // UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
 [[nodiscard]] std::string narrowFromUtf16(std::u16string_view text);
 
-// UTF-8 to UTF-16; what is not UTF-8 becomes U+FFFD, never dropped.
+// UTF-8 to UTF-16; what is not UTF-8 becomes U+FFFD, never dropped: once for
+// each maximal ill-formed part, as Java's decoder makes it
+// (platform/portable/utf8.h).
 [[nodiscard]] std::u16string utf16FromNarrow(std::string_view text);
 
 // True when `byte` starts a UTF-8 character of more than one byte. No byte

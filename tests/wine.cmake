@@ -61,12 +61,9 @@ function(tarn_add_program_test name)
 endfunction()
 
 # add_test puts the emulator in front of an executable target by itself.
-# Wine commits a thread's whole stack where Windows reserves it, and its
-# UTF-8 decoder drops a byte after a cut sequence: those tests run on their
-# own below, as the expected failures they are here.
-set(TARN_WINE_UTF8_DROP "Cases/IllFormedUtf8.IsReplacedNeverDropped/cutAfterTheHighestSecondByte")
-add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1
-  --gtest_filter=-ReservedThreadStack.*:${TARN_WINE_UTF8_DROP})
+# Wine commits a thread's whole stack where Windows reserves it: that test
+# runs on its own below, as the expected failure it is here.
+add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1 --gtest_filter=-ReservedThreadStack.*)
 tarn_wine_test_properties(unit_tests)
 tarn_test_shares(registry unit_tests)
 add_test(NAME sequence_tests COMMAND tarn_sequence_tests --gtest_brief=1)
@@ -89,16 +86,6 @@ add_test(NAME reserved_thread_stack COMMAND tarn_unit_tests --gtest_filter=Reser
 tarn_wine_test_properties(reserved_thread_stack)
 set_property(TEST reserved_thread_stack PROPERTY PASS_REGULAR_EXPRESSION
   "the middle of a 64 MiB stack is committed")
-
-# Ill-formed UTF-8 becomes U+FFFD and never takes a character with it:
-# Wine's MultiByteToWideChar turns F4 8F 61 (a four-byte sequence cut after
-# its second byte, then "a") into a lone U+FFFD, the "a" gone, so the test
-# passes here only by failing with its own message.
-add_test(NAME utf8_cut_sequence_keeps_the_next_character COMMAND tarn_unit_tests
-  --gtest_filter=${TARN_WINE_UTF8_DROP})
-tarn_wine_test_properties(utf8_cut_sequence_keeps_the_next_character)
-set_property(TEST utf8_cut_sequence_keeps_the_next_character PROPERTY PASS_REGULAR_EXPRESSION
-  "Which is: u\"\"\n.*Which is: u\"a\"\n.*a character beside the ill-formed bytes was dropped")
 
 # Text outside the ANSI code page under two of them: Wine takes the code
 # page from the locale, German gives 1252 and Japanese 932 (double-byte,

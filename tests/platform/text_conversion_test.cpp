@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -59,26 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"overlong", u"\uFFFD\uFFFD", "\xc0\xaf"}),
     caseName<ConversionCase>);
 
-// What is not UTF-8 is replaced, never dropped: every well-formed character
-// around it stays, in its place. (How many U+FFFD a broken sequence gives
-// is the system's decoder's to say; the Java strings' own decoder keeps to
-// Java's count, tests/unit/portable_text_test.cpp.)
+// What is not UTF-8 is replaced, never dropped, as Java's decoder replaces
+// it: every build decodes the table the same way.
 class IllFormedUtf8 : public testing::TestWithParam<Utf8Case> {};
 
-std::u16string withoutReplacements(std::u16string text)
+TEST_P(IllFormedUtf8, IsReplacedAsJavaDoesNeverDropped)
 {
-    text.erase(std::remove(text.begin(), text.end(), u'\uFFFD'), text.end());
-    return text;
-}
-
-TEST_P(IllFormedUtf8, IsReplacedNeverDropped)
-{
-    const std::u16string converted = platform::utf16FromNarrow(GetParam().bytes);
-    EXPECT_EQ(withoutReplacements(converted), withoutReplacements(GetParam().text))
-        << "a character beside the ill-formed bytes was dropped";
-    if (!GetParam().valid) {
-        EXPECT_NE(converted.find(u'\uFFFD'), std::u16string::npos);
-    }
+    EXPECT_EQ(platform::utf16FromNarrow(GetParam().bytes), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IllFormedUtf8, testing::ValuesIn(utf8Cases()), caseName<Utf8Case>);

@@ -87,10 +87,24 @@ tarn_wine_test_properties(reserved_thread_stack)
 set_property(TEST reserved_thread_stack PROPERTY PASS_REGULAR_EXPRESSION
   "the middle of a 64 MiB stack is committed")
 
-# Argument splitting under a double-byte ANSI code page: Wine takes the code
-# page from the locale, and Japanese gives 932. A skip here would mean the
-# code page did not take, so it counts as a failure.
-add_test(NAME double_byte_arguments COMMAND tarn_unit_tests --gtest_filter=*DoubleByte*)
-tarn_wine_test_properties(double_byte_arguments)
-set_property(TEST double_byte_arguments APPEND PROPERTY ENVIRONMENT LC_ALL=ja_JP.UTF-8)
-set_property(TEST double_byte_arguments PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+# Text outside the ANSI code page under two of them: Wine takes the code
+# page from the locale, German gives 1252 and Japanese 932 (double-byte,
+# where 表 and ソ end with the byte of a backslash). The arguments, the
+# program's own folder (a copy's, so named), file and folder names,
+# environment and registry all go round whole; AnsiCodePage
+# fails when the locale did not give its code page, and a skip would mean
+# the arguments never came, so both count as failures.
+foreach(locale_code_page de_DE.UTF-8:1252 ja_JP.UTF-8:932)
+  string(REPLACE ":" ";" locale_code_page ${locale_code_page})
+  list(GET locale_code_page 0 locale)
+  list(GET locale_code_page 1 code_page)
+  set(name outside_the_code_page_${code_page})
+  add_test(NAME ${name}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run-with-wide-arguments.sh
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run-from-wide-folder.sh ${TARN_RUNNER}
+    $<TARGET_FILE:tarn_unit_tests> --gtest_filter=*OutsideTheCodePage*:*/outsideTheCodePage:AnsiCodePage.*)
+  tarn_wine_test_properties(${name})
+  tarn_test_shares(registry ${name})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LC_ALL=${locale} TARN_TEST_ANSI_CODE_PAGE=${code_page})
+  set_property(TEST ${name} PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endforeach()

@@ -108,10 +108,11 @@ set_property(TEST double_byte_arguments PROPERTY FAIL_REGULAR_EXPRESSION "\\[  S
 
 # The VM's option strings and the launcher's stored files in a Western code
 # page (1252) and a double-byte one (932): what each lacks is refused, never
-# bent to a look-alike. A skip means the locale's code page did not take.
+# bent to a look-alike; a console shows every character on both. A skip
+# means the locale's code page did not take.
 foreach(locale IN ITEMS de_DE ja_JP)
   add_test(NAME code_page_text_${locale}
-    COMMAND tarn_unit_tests --gtest_filter=CodePageText.*:ShortPathName.*:ProfileInCodePage.*)
+    COMMAND tarn_unit_tests --gtest_filter=CodePageText.*:ShortPathName.*:ProfileInCodePage.*:StandardText.*)
   tarn_wine_test_properties(code_page_text_${locale})
   set_property(TEST code_page_text_${locale} APPEND PROPERTY ENVIRONMENT LC_ALL=${locale}.UTF-8)
   set_property(TEST code_page_text_${locale} PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")

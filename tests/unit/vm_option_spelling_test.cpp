@@ -29,15 +29,16 @@ bool latinCodePage(std::string_view utf8, std::string& out)
     return true;
 }
 
-// The short names of the folders and files that exist on this system.
+// The short names of the folders and files that exist on this system
+// (without a drive, whose colon is the host's list separator).
 const std::map<std::string, std::string>& shortNames()
 {
     static const std::map<std::string, std::string> names{
-        {nativePathText("C:\\Użytkownicy\\Łukasz\\app"), nativePathText("C:\\UYTKOW~1\\UKASZ~1\\app")},
-        {nativePathText("C:\\Użytkownicy\\Łukasz\\app\\lib\\zip−tools.jar"),
-         nativePathText("C:\\UYTKOW~1\\UKASZ~1\\app\\lib\\ZIPTOO~1.JAR")},
-        {nativePathText("C:\\Użytkownicy\\Łukasz\\cache"), nativePathText("C:\\UYTKOW~1\\UKASZ~1\\cache")},
-        {nativePathText("C:\\Użytkownicy\\Łukasz\\jre\\lib"), nativePathText("C:\\UYTKOW~1\\UKASZ~1\\jre\\lib")},
+        {nativePathText("\\Użytkownicy\\Łukasz\\app"), nativePathText("\\UYTKOW~1\\UKASZ~1\\app")},
+        {nativePathText("\\Użytkownicy\\Łukasz\\app\\lib\\zip−tools.jar"),
+         nativePathText("\\UYTKOW~1\\UKASZ~1\\app\\lib\\ZIPTOO~1.JAR")},
+        {nativePathText("\\Użytkownicy\\Łukasz\\cache"), nativePathText("\\UYTKOW~1\\UKASZ~1\\cache")},
+        {nativePathText("\\Użytkownicy\\Łukasz\\jre\\lib"), nativePathText("\\UYTKOW~1\\UKASZ~1\\jre\\lib")},
     };
     return names;
 }
@@ -88,33 +89,33 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"bestFitRefusedForAMinusSign", "-Dtitle=a \u2212 b", std::nullopt},
         SpellingCase{"optionOfNoKnownPathRefused", "-Xlog:gc:\u9648.log", std::nullopt},
         SpellingCase{"classPathEntriesShortened",
-                     nativePathText("-Djava.class.path=C:\\Użytkownicy\\Łukasz\\app;lib\\plain.jar;;"
-                                    "C:\\Użytkownicy\\Łukasz\\app\\lib\\zip−tools.jar"),
-                     nativePathText("-Djava.class.path=C:\\UYTKOW~1\\UKASZ~1\\app;lib\\plain.jar;;"
-                                    "C:\\UYTKOW~1\\UKASZ~1\\app\\lib\\ZIPTOO~1.JAR")},
-        SpellingCase{"wildcardEntryInAShortFolder", nativePathText("-Djava.class.path=C:\\Użytkownicy\\Łukasz\\app\\*"),
-                     nativePathText("-Djava.class.path=C:\\UYTKOW~1\\UKASZ~1\\app\\*")},
+                     nativePathText("-Djava.class.path=\\Użytkownicy\\Łukasz\\app;lib\\plain.jar;;"
+                                    "\\Użytkownicy\\Łukasz\\app\\lib\\zip−tools.jar"),
+                     nativePathText("-Djava.class.path=\\UYTKOW~1\\UKASZ~1\\app;lib\\plain.jar;;"
+                                    "\\UYTKOW~1\\UKASZ~1\\app\\lib\\ZIPTOO~1.JAR")},
+        SpellingCase{"wildcardEntryInAShortFolder", nativePathText("-Djava.class.path=\\Użytkownicy\\Łukasz\\app\\*"),
+                     nativePathText("-Djava.class.path=\\UYTKOW~1\\UKASZ~1\\app\\*")},
         SpellingCase{"libraryPathFromTheRuntimeHome",
-                     nativePathText("-Djava.library.path=C:\\Użytkownicy\\Łukasz\\app;.;C:\\Użytkownicy\\Łukasz\\jre\\lib"),
-                     nativePathText("-Djava.library.path=C:\\UYTKOW~1\\UKASZ~1\\app;.;C:\\UYTKOW~1\\UKASZ~1\\jre\\lib")},
+                     nativePathText("-Djava.library.path=\\Użytkownicy\\Łukasz\\app;.;\\Użytkownicy\\Łukasz\\jre\\lib"),
+                     nativePathText("-Djava.library.path=\\UYTKOW~1\\UKASZ~1\\app;.;\\UYTKOW~1\\UKASZ~1\\jre\\lib")},
         // The VM writes the archive at exit: only its folder exists yet.
         SpellingCase{"archiveStillToBeWrittenInAShortFolder",
-                     nativePathText("-XX:SharedArchiveFile=C:\\Użytkownicy\\Łukasz\\cache\\app-1.jsa"),
-                     nativePathText("-XX:SharedArchiveFile=C:\\UYTKOW~1\\UKASZ~1\\cache\\app-1.jsa")},
+                     nativePathText("-XX:SharedArchiveFile=\\Użytkownicy\\Łukasz\\cache\\app-1.jsa"),
+                     nativePathText("-XX:SharedArchiveFile=\\UYTKOW~1\\UKASZ~1\\cache\\app-1.jsa")},
         SpellingCase{"archiveNameItselfUnrepresentable",
-                     nativePathText("-XX:SharedArchiveFile=C:\\Użytkownicy\\Łukasz\\cache\\łódź.jsa"), std::nullopt},
+                     nativePathText("-XX:SharedArchiveFile=\\Użytkownicy\\Łukasz\\cache\\łódź.jsa"), std::nullopt},
         SpellingCase{"agentPathShortenedItsOptionsKept",
-                     nativePathText("-javaagent:C:\\Użytkownicy\\Łukasz\\app\\lib\\zip−tools.jar=trace,café"),
-                     nativePathText("-javaagent:C:\\UYTKOW~1\\UKASZ~1\\app\\lib\\ZIPTOO~1.JAR=trace,caf\xE9")},
+                     nativePathText("-javaagent:\\Użytkownicy\\Łukasz\\app\\lib\\zip−tools.jar=trace,café"),
+                     nativePathText("-javaagent:\\UYTKOW~1\\UKASZ~1\\app\\lib\\ZIPTOO~1.JAR=trace,caf\xE9")},
         SpellingCase{"agentOptionsUnrepresentable",
-                     nativePathText("-javaagent:C:\\Użytkownicy\\Łukasz\\app\\lib\\zip−tools.jar=łódź"), std::nullopt},
-        SpellingCase{"anyPropertyHoldingAFolder", nativePathText("-Dapp.home=C:\\Użytkownicy\\Łukasz\\app"),
-                     nativePathText("-Dapp.home=C:\\UYTKOW~1\\UKASZ~1\\app")},
-        SpellingCase{"propertyNameUnrepresentable", nativePathText("-Dłódź=C:\\Użytkownicy\\Łukasz\\app"),
+                     nativePathText("-javaagent:\\Użytkownicy\\Łukasz\\app\\lib\\zip−tools.jar=łódź"), std::nullopt},
+        SpellingCase{"anyPropertyHoldingAFolder", nativePathText("-Dapp.home=\\Użytkownicy\\Łukasz\\app"),
+                     nativePathText("-Dapp.home=\\UYTKOW~1\\UKASZ~1\\app")},
+        SpellingCase{"propertyNameUnrepresentable", nativePathText("-Dłódź=\\Użytkownicy\\Łukasz\\app"),
                      std::nullopt},
-        SpellingCase{"noShortNamesOnTheSystem", nativePathText("-Djava.class.path=C:\\Użytkownicy\\Łukasz\\app"),
+        SpellingCase{"noShortNamesOnTheSystem", nativePathText("-Djava.class.path=\\Użytkownicy\\Łukasz\\app"),
                      std::nullopt, &kWithoutShortNames},
-        SpellingCase{"missingEntryHasNoShortForm", nativePathText("-Djava.class.path=C:\\Użytkownicy\\Zofia\\app.jar"),
+        SpellingCase{"missingEntryHasNoShortForm", nativePathText("-Djava.class.path=\\Użytkownicy\\Zofia\\app.jar"),
                      std::nullopt},
         SpellingCase{"notUtf8Refused", "-Dx=\xFF", std::nullopt}),
     [](const testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.name); });
@@ -133,12 +134,12 @@ TEST(VmOptionsInCodePage, NamesTheFirstOptionThatCannotBeWrittenAndHandsOverNone
 // exactly: the property is left out instead.
 TEST(VmOptionsInCodePage, LeavesOutAJavaCommandTheCodePageCannotWrite)
 {
-    const StringList options{nativePathText("-Djava.class.path=C:\\Użytkownicy\\Łukasz\\app"),
+    const StringList options{nativePathText("-Djava.class.path=\\Użytkownicy\\Łukasz\\app"),
                              "-Dsun.java.command=app.Main \u9648 Jos\u00E9", "-Xss1m"};
     StringList out;
     std::string faulty;
     ASSERT_TRUE(vmOptionsInCodePage(options, out, faulty, kWithShortNames));
-    EXPECT_EQ(out, (StringList{nativePathText("-Djava.class.path=C:\\UYTKOW~1\\UKASZ~1\\app"), "-Xss1m"}));
+    EXPECT_EQ(out, (StringList{nativePathText("-Djava.class.path=\\UYTKOW~1\\UKASZ~1\\app"), "-Xss1m"}));
     EXPECT_TRUE(faulty.empty());
 
     ASSERT_TRUE(vmOptionsInCodePage({"-Dsun.java.command=app.Main Jos\u00E9"}, out, faulty, kWithShortNames));

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileReadCase{"plainValue", "[s]\r\nk=v\r\n", "s", "k", "v"},
         // Section names
         ProfileReadCase{"namesIgnoreAsciiLetterCase", "[SeC]\r\nKeY=v\r\n", "sEc", "kEy", "v"},
-        ProfileReadCase{"nonAsciiLettersKeepTheirCase", codePageFile(u"[\u00C9]\r\nk=v\r\n"), utf8(u"\u00E9"), "k", "default"},
+        ProfileReadCase{"nonAsciiLettersKeepTheirCase", codePageFile(u"[\u00C9]\r\nk=v\r\n"), utf8(u"\u00E9"), "k",
+                        "default"},
         ProfileReadCase{"blanksAroundHeaderIgnored", " \t[s] \t\r\nk=v\r\n", "s", "k", "v"},
         ProfileReadCase{"blanksInsideBracketsIgnored", "[ \ts\t ]\r\nk=v\r\n", "s", "k", "v"},
         ProfileReadCase{"blanksAroundAskedNamesIgnored", "[s]\r\nk=v\r\n", "  s  ", "\tk ", "v"},
@@ -117,11 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileReadCase{"noFinalLineEnd", "[s]\r\nk=v", "s", "k", "v"},
         // Encodings
         ProfileReadCase{"utf16WithMark", utf16File(u"[s]\r\nk= \"v w\" \r\n"), "s", "k", "v w"},
-        ProfileReadCase{"utf16NonAscii", utf16File(u"[s]\r\nk=caf\u00E9 \u9648\r\n"), "s", "k", utf8(u"caf\u00E9 \u9648")},
+        ProfileReadCase{"utf16NonAscii", utf16File(u"[s]\r\nk=caf\u00E9 \u9648\r\n"), "s", "k",
+                        utf8(u"caf\u00E9 \u9648")},
         ProfileReadCase{"utf16NamesIgnoreLetterCase", utf16File(u"[SEC]\r\nKEY=v"), "sec", "key", "v"},
         ProfileReadCase{"utf16LoneCarriageReturns", utf16File(u"[s]\rk=v\rj=w"), "s", "j", "w"},
         ProfileReadCase{"utf8MarkSkipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
-        ProfileReadCase{"ansiReadThroughTheCodePage", codePageFile(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k", utf8(u"caf\u00E9")},
+        ProfileReadCase{"ansiReadThroughTheCodePage", codePageFile(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k",
+                        utf8(u"caf\u00E9")},
         // Buffer size
         ProfileReadCase{"valueCutToBuffer", "[s]\r\nk=abcdefghij\r\n", "s", "k", "abcd", 5},
         ProfileReadCase{"valueFillingBuffer", "[s]\r\nk=abcd\r\n", "s", "k", "abcd", 5},

@@ -62,8 +62,10 @@ endfunction()
 
 # add_test puts the emulator in front of an executable target by itself.
 # Wine commits a thread's whole stack where Windows reserves it: that test
-# runs on its own below, as the expected failure it is here.
-add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1 --gtest_filter=-ReservedThreadStack.*)
+# runs on its own below, as the expected failure it is here, as does the
+# profile writer's keeping of blank lines.
+add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1
+  --gtest_filter=-ReservedThreadStack.*:ProfileBlankLines.*)
 tarn_wine_test_properties(unit_tests)
 tarn_test_shares(registry unit_tests)
 add_test(NAME sequence_tests COMMAND tarn_sequence_tests --gtest_brief=1)
@@ -107,4 +109,25 @@ foreach(locale_code_page de_DE.UTF-8:1252 ja_JP.UTF-8:932)
   tarn_test_shares(registry ${name})
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LC_ALL=${locale} TARN_TEST_ANSI_CODE_PAGE=${code_page})
   set_property(TEST ${name} PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endforeach()
+
+# A value written to an INI file keeps its blank lines on Windows; Wine's
+# profile writer drops them all (the file's bytes show the comment line
+# followed straight by the section), so this passes by failing so.
+add_test(NAME profile_blank_lines COMMAND tarn_unit_tests --gtest_filter=ProfileBlankLines.*)
+tarn_wine_test_properties(profile_blank_lines)
+set_property(TEST profile_blank_lines APPEND PROPERTY ENVIRONMENT LC_ALL=de_DE.UTF-8)
+set_property(TEST profile_blank_lines PROPERTY PASS_REGULAR_EXPRESSION
+  "g\\\\0s\\\\0\\\\r\\\\0\\\\n\\\\0\\[\\\\0J")
+
+# The VM's option strings and the launcher's stored files in a Western code
+# page (1252) and a double-byte one (932): what each lacks is refused, never
+# bent to a look-alike; a console shows every character on both. A skip
+# means the locale's code page did not take.
+foreach(locale IN ITEMS de_DE ja_JP)
+  add_test(NAME code_page_text_${locale}
+    COMMAND tarn_unit_tests --gtest_filter=CodePageText.*:ShortPathName.*:ProfileInCodePage.*:StandardText.*)
+  tarn_wine_test_properties(code_page_text_${locale})
+  set_property(TEST code_page_text_${locale} APPEND PROPERTY ENVIRONMENT LC_ALL=${locale}.UTF-8)
+  set_property(TEST code_page_text_${locale} PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endforeach()

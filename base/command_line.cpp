@@ -2,33 +2,11 @@
 
 #include "base/launcher_context.h"
 #include "platform/process.h"
-#include "platform/text_conversion.h"
 
 namespace {
 
 constexpr char kBlank = ' ';
 constexpr char kQuote = '"';
-
-// The position of the character after the one at `position`; a lead byte of
-// the ANSI code page takes its trail byte along.
-std::size_t nextCharacter(const std::string& text, std::size_t position)
-{
-    if (platform::isLeadByte(static_cast<unsigned char>(text[position])) && position + 1 < text.size()) {
-        return position + 2;
-    }
-    return position + 1;
-}
-
-// The first character at or after `from` that is `wanted`; trail bytes never match.
-std::size_t findCharacter(const std::string& text, std::size_t from, char wanted)
-{
-    for (std::size_t position = from; position < text.size(); position = nextCharacter(text, position)) {
-        if (text[position] == wanted) {
-            return position;
-        }
-    }
-    return std::string::npos;
-}
 
 std::size_t skipBlanks(const std::string& text, std::size_t position)
 {
@@ -44,15 +22,9 @@ std::string trimWhiteSpace(const std::string& text)
     while (start < text.size() && isWhiteSpace(text[start])) {
         ++start;
     }
-    // Walk forward by characters so that a trail byte is never taken for
-    // white space; remember where the last other character ends.
-    std::size_t end = start;
-    for (std::size_t position = start; position < text.size();) {
-        std::size_t next = nextCharacter(text, position);
-        if (!isWhiteSpace(text[position]) || next - position > 1) {
-            end = next;
-        }
-        position = next;
+    std::size_t end = text.size();
+    while (end > start && isWhiteSpace(text[end - 1])) {
+        --end;
     }
     return text.substr(start, end - start);
 }
@@ -65,7 +37,7 @@ void splitArguments(const std::string& text, StringList& list)
     while (position < text.size()) {
         std::size_t stop;
         if (text[position] == kQuote) {
-            std::size_t closing = findCharacter(text, position + 1, kQuote);
+            std::size_t closing = text.find(kQuote, position + 1);
             if (closing == std::string::npos) {
                 list.push_back(text.substr(position + 1));
                 return;
@@ -73,7 +45,7 @@ void splitArguments(const std::string& text, StringList& list)
             list.push_back(text.substr(position + 1, closing - position - 1));
             stop = closing + 1;
         } else {
-            std::size_t blank = findCharacter(text, position, kBlank);
+            std::size_t blank = text.find(kBlank, position);
             if (blank == std::string::npos) {
                 list.push_back(text.substr(position));
                 return;

@@ -5,6 +5,7 @@
 
 #include "platform/launcher_kind.h"
 #include "platform/message_box.h"
+#include "platform/standard_text.h"
 #include "platform/string_resources.h"
 #include "platform/text_conversion.h"
 
@@ -74,7 +75,7 @@ std::string errorBoxText(const std::string& text, const std::string& detail)
 
 void printError(const std::string& text, const std::string& detail)
 {
-    std::printf("Error: %s \n", text.c_str());
+    platform::writeStandardText(platform::StandardStream::output, "Error: " + text + " \n");
     if (platform::launcherIsWindowless()) {
         // A redirected output has the line before the box waits for the user.
         std::fflush(stdout);

@@ -10,7 +10,7 @@ enum MessageId : unsigned {
 #undef TARN_MESSAGE
 };
 
-// The catalogue text of `id` in the process's ANSI code page; empty
+// The catalogue text of `id` in UTF-8; empty
 // when the executable has no text for it.
 std::string loadMessage(unsigned id);
 
@@ -37,7 +37,8 @@ std::string formatMessage(unsigned id, const Arguments&... arguments)
     return detail::formatLoadedMessage(id, detail::formatArgument(arguments)...);
 }
 
-// Writes "Error: <text> \n" to standard output in one formatted write. The
+// Writes "Error: <text> \n" to standard output in one write: a console
+// shows its characters, a file or pipe gets it in the ANSI code page. The
 // windowless launcher, which usually has no standard output, also shows
 // `text` in a message box and returns once the user has closed it; the
 // `detail` (what the VM printed about the failure, say) goes under it

@@ -1,8 +1,7 @@
 #include "base/trace.h"
 
-#include <cstdio>
-
 #include "platform/environment.h"
+#include "platform/standard_text.h"
 
 bool traceEnabled()
 {
@@ -12,5 +11,5 @@ bool traceEnabled()
 
 void writeTraceLine(const std::string& text)
 {
-    std::fprintf(stderr, "tarn: %s\n", text.c_str());
+    platform::writeStandardText(platform::StandardStream::error, "tarn: " + text + "\n");
 }

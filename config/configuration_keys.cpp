@@ -1,5 +1,7 @@
 #include "config/configuration_keys.h"
 
+#include <algorithm>
+
 #include "base/launcher_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
@@ -10,7 +12,6 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/portable/ascii_case.h"
-#include "platform/text_conversion.h"
 
 namespace {
 
@@ -85,15 +86,8 @@ void applyVmProvider(LauncherContext& context, const std::string& value)
 
 std::string slashSeparatedClassName(const std::string& className)
 {
-    // Dots become slashes; a trail byte of the code page is never taken for one.
     std::string result = className;
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (platform::isLeadByte(static_cast<unsigned char>(result[i])) && i + 1 < result.size()) {
-            ++i;
-        } else if (result[i] == '.') {
-            result[i] = '/';
-        }
-    }
+    std::replace(result.begin(), result.end(), '.', '/');
     return result;
 }
 

@@ -2,12 +2,15 @@
 
 #include <shlobj.h>
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/messages.h"
 #include "discovery/java_home.h"
 #include "discovery/runtime_question.h"
 #include "platform/message_box.h"
+#include "platform/text_conversion.h"
 #include "widgets/dialog_placement.h"
 
 namespace {
@@ -18,6 +21,8 @@ constexpr int kBrowseButton = 202;
 constexpr int kMessageText = 203;
 constexpr int kErrorIcon = 204;
 constexpr int kDownloadLink = 205;
+// IDI_ERROR, which the headers spell for the ANSI functions only.
+constexpr WORD kSystemErrorIcon = 32513;
 
 // Only file-system folders, the resizable browser, no "Make New Folder".
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
@@ -26,6 +31,12 @@ constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NO
 // reaches WM_INITDIALOG through here. One dialog at a time, on the main
 // thread; later messages find it in DWLP_USER.
 MissingRuntimeDialog* dialogBeingShown = nullptr;
+
+std::wstring wide(const std::string& text)
+{
+    const std::u16string converted = platform::utf16FromNarrow(text);
+    return std::wstring(converted.begin(), converted.end());
+}
 
 // The folder browser's new style is a COM object of the calling thread's
 // apartment.
@@ -68,7 +79,7 @@ MissingRuntimeDialog::MissingRuntimeDialog(std::string message, int jvmType)
 int MissingRuntimeDialog::showModal(HWND owner)
 {
     dialogBeingShown = this;
-    const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kDialogTemplate), owner,
+    const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kDialogTemplate), owner,
                                            dialogProcedure, 0);
     dialogBeingShown = nullptr;
     window_ = nullptr;
@@ -79,13 +90,13 @@ INT_PTR CALLBACK MissingRuntimeDialog::dialogProcedure(HWND window, UINT message
 {
     if (message == WM_INITDIALOG) {
         MissingRuntimeDialog* dialog = dialogBeingShown;
-        SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
+        SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
         dialog->window_ = window;
         dialog->initialize();
         // The dialog manager leaves the keyboard focus alone.
         return FALSE;
     }
-    auto* dialog = reinterpret_cast<MissingRuntimeDialog*>(GetWindowLongPtrA(window, DWLP_USER));
+    auto* dialog = reinterpret_cast<MissingRuntimeDialog*>(GetWindowLongPtrW(window, DWLP_USER));
     if (dialog == nullptr || message != WM_COMMAND) {
         return FALSE;
     }
@@ -95,8 +106,9 @@ INT_PTR CALLBACK MissingRuntimeDialog::dialogProcedure(HWND window, UINT message
 void MissingRuntimeDialog::initialize()
 {
     downloadLink_.attach(GetDlgItem(window_, kDownloadLink));
-    SetDlgItemTextA(window_, kMessageText, message_.c_str());
-    SendDlgItemMessageA(window_, kErrorIcon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_ERROR)), 0);
+    SetDlgItemTextW(window_, kMessageText, wide(message_).c_str());
+    SendDlgItemMessageW(window_, kErrorIcon, STM_SETICON,
+                        reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(kSystemErrorIcon))), 0);
     EnableWindow(GetDlgItem(window_, IDOK), FALSE);
     widgets::centreDialog(window_);
 }
@@ -125,28 +137,29 @@ bool MissingRuntimeDialog::command(int id)
 void MissingRuntimeDialog::browse()
 {
     OleApartment apartment;
-    const std::string title = loadMessage(msgBrowseForJreTitle);
-    BROWSEINFOA info{};
+    const std::wstring title = wide(loadMessage(msgBrowseForJreTitle));
+    BROWSEINFOW info{};
     info.hwndOwner = window_;
     info.pidlRoot = nullptr;
     info.pszDisplayName = nullptr;
     info.lpszTitle = title.c_str();
     info.ulFlags = kBrowseFlags;
-    ShellItemList chosen(SHBrowseForFolderA(&info));
+    ShellItemList chosen(SHBrowseForFolderW(&info));
     if (chosen.get() == nullptr) {
         return;
     }
-    char path[MAX_PATH];
+    wchar_t path[MAX_PATH];
     // A folder without a file-system path counts as a cancelled browse.
-    if (!SHGetPathFromIDListA(chosen.get(), path)) {
+    if (!SHGetPathFromIDListW(chosen.get(), path)) {
         return;
     }
-    takeChosenFolder(path);
+    const std::wstring_view chosenPath(path);
+    takeChosenFolder(platform::narrowFromUtf16(std::u16string(chosenPath.begin(), chosenPath.end())));
 }
 
 void MissingRuntimeDialog::takeChosenFolder(const std::string& folder)
 {
-    SetDlgItemTextA(window_, kFolderEdit, folder.c_str());
+    SetDlgItemTextW(window_, kFolderEdit, wide(folder).c_str());
     jrePath_ = asJavaHome(folder);
     // An empty folder would probe the working folder: nothing was chosen.
     vmLibraryPath_ = jrePath_.empty() ? std::string() : probeJavaHome(jrePath_, jvmType_);

@@ -18,9 +18,10 @@ public:
     // returns its end code: 1 OK, 2 Cancel; anything else counts as Cancel.
     int showModal(HWND owner);
 
-    // Takes a folder the user chose, as Browse does after the folder browser:
-    // shows it in the edit control, probes it, and enables OK only when it
-    // holds a VM library of the dialog's VM type. Needs the shown dialog.
+    // Takes a folder the user chose (UTF-8), as Browse does after the folder
+    // browser: shows it in the edit control, probes it, and enables OK only
+    // when it holds a VM library of the dialog's VM type. Needs the shown
+    // dialog.
     void takeChosenFolder(const std::string& folder);
 
     HWND window() const { return window_; }

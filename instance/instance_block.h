@@ -33,6 +33,14 @@ inline std::uint32_t listenerThreadIdOf(const InstanceBlock& block)
     return __atomic_load_n(&block.listenerThreadId, __ATOMIC_ACQUIRE);
 }
 
+// The arguments are the launcher's own UTF-8 text, copied byte for byte;
+// UTF-8 has no NUL inside a character, so the rule below holds for it. The
+// layout is the one the ANSI launchers used: the block is named after the
+// executable's full path, so a second start meets a primary of the same
+// file, and Windows does not overwrite an executable that runs. (One that
+// an installer renamed while it ran, and put a new one in its place, would
+// meet the new one: ASCII arguments still pass between them as they are.)
+
 // Encodes `arguments` into `area`: each followed by a NUL, then one more
 // NUL, the rest zero. False, with the area untouched, when that takes more
 // than the area holds.

@@ -1,4 +1,4 @@
-// Environment variables of the process, in the ANSI code page.
+// Environment variables of the process.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // The calling thread's locale: the one the system's locale-dependent calls
-// follow on it. The text conversions do not: they keep to the process's
-// ANSI code page on every thread.
+// follow on it. The text conversions do not depend on it: they are UTF-8's
+// on every thread.
 #pragma once
 
 namespace platform {

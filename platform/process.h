@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// The process command line as the system holds it, in the ANSI code page.
+// The process command line as the system holds it.
 // Empty on systems that keep no single command line.
 [[nodiscard]] std::string processCommandLine();
 

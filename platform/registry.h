@@ -35,9 +35,10 @@ enum class RegistryRoot { localMachine, currentUser };
 // the last one, or on failure; `name` is then untouched.
 [[nodiscard]] bool subkeyName(const RegistryKey& key, std::uint32_t index, std::string& name);
 
-// The data of value `name` of `key`, as the system stores it (a string value
-// ends with its NUL). False when the value is missing, has no data or cannot
-// be read; `data` is then untouched.
+// The data of value `name` of `key`, as the system stores it, except that a
+// string value (plain or with %VAR% references) is given in UTF-8 and ends
+// with one NUL. False when the value is missing, has no data or cannot be
+// read; `data` is then untouched.
 [[nodiscard]] bool readValueData(const RegistryKey& key, const std::string& name, std::vector<std::uint8_t>& data);
 
 }  // namespace platform

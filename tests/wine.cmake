@@ -62,8 +62,10 @@ endfunction()
 
 # add_test puts the emulator in front of an executable target by itself.
 # Wine commits a thread's whole stack where Windows reserves it: that test
-# runs on its own below, as the expected failure it is here.
-add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1 --gtest_filter=-ReservedThreadStack.*)
+# runs on its own below, as the expected failure it is here, as does the
+# profile writer's keeping of blank lines.
+add_test(NAME unit_tests COMMAND tarn_unit_tests --gtest_brief=1
+  --gtest_filter=-ReservedThreadStack.*:ProfileBlankLines.*)
 tarn_wine_test_properties(unit_tests)
 tarn_test_shares(registry unit_tests)
 add_test(NAME sequence_tests COMMAND tarn_sequence_tests --gtest_brief=1)
@@ -87,10 +89,45 @@ tarn_wine_test_properties(reserved_thread_stack)
 set_property(TEST reserved_thread_stack PROPERTY PASS_REGULAR_EXPRESSION
   "the middle of a 64 MiB stack is committed")
 
-# Argument splitting under a double-byte ANSI code page: Wine takes the code
-# page from the locale, and Japanese gives 932. A skip here would mean the
-# code page did not take, so it counts as a failure.
-add_test(NAME double_byte_arguments COMMAND tarn_unit_tests --gtest_filter=*DoubleByte*)
-tarn_wine_test_properties(double_byte_arguments)
-set_property(TEST double_byte_arguments APPEND PROPERTY ENVIRONMENT LC_ALL=ja_JP.UTF-8)
-set_property(TEST double_byte_arguments PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+# Text outside the ANSI code page under two of them: Wine takes the code
+# page from the locale, German gives 1252 and Japanese 932 (double-byte,
+# where 表 and ソ end with the byte of a backslash). The arguments, the
+# program's own folder (a copy's, so named), file and folder names,
+# environment and registry all go round whole; AnsiCodePage
+# fails when the locale did not give its code page, and a skip would mean
+# the arguments never came, so both count as failures.
+foreach(locale_code_page de_DE.UTF-8:1252 ja_JP.UTF-8:932)
+  string(REPLACE ":" ";" locale_code_page ${locale_code_page})
+  list(GET locale_code_page 0 locale)
+  list(GET locale_code_page 1 code_page)
+  set(name outside_the_code_page_${code_page})
+  add_test(NAME ${name}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run-with-wide-arguments.sh
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run-from-wide-folder.sh ${TARN_RUNNER}
+    $<TARGET_FILE:tarn_unit_tests> --gtest_filter=*OutsideTheCodePage*:*/outsideTheCodePage:AnsiCodePage.*)
+  tarn_wine_test_properties(${name})
+  tarn_test_shares(registry ${name})
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT LC_ALL=${locale} TARN_TEST_ANSI_CODE_PAGE=${code_page})
+  set_property(TEST ${name} PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endforeach()
+
+# A value written to an INI file keeps its blank lines on Windows; Wine's
+# profile writer drops them all (the file's bytes show the comment line
+# followed straight by the section), so this passes by failing so.
+add_test(NAME profile_blank_lines COMMAND tarn_unit_tests --gtest_filter=ProfileBlankLines.*)
+tarn_wine_test_properties(profile_blank_lines)
+set_property(TEST profile_blank_lines APPEND PROPERTY ENVIRONMENT LC_ALL=de_DE.UTF-8)
+set_property(TEST profile_blank_lines PROPERTY PASS_REGULAR_EXPRESSION
+  "g\\\\0s\\\\0\\\\r\\\\0\\\\n\\\\0\\[\\\\0J")
+
+# The VM's option strings and the launcher's stored files in a Western code
+# page (1252) and a double-byte one (932): what each lacks is refused, never
+# bent to a look-alike; a console shows every character on both. A skip
+# means the locale's code page did not take.
+foreach(locale IN ITEMS de_DE ja_JP)
+  add_test(NAME code_page_text_${locale}
+    COMMAND tarn_unit_tests --gtest_filter=CodePageText.*:ShortPathName.*:ProfileInCodePage.*:StandardText.*)
+  tarn_wine_test_properties(code_page_text_${locale})
+  set_property(TEST code_page_text_${locale} APPEND PROPERTY ENVIRONMENT LC_ALL=${locale}.UTF-8)
+  set_property(TEST code_page_text_${locale} PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endforeach()

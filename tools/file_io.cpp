@@ -1,41 +1,20 @@
 #include "tools/file_io.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "platform/file_replacement.h"
-#include "platform/scoped_handle.h"
+#include "platform/files.h"
 
 namespace packer {
 
-namespace {
-
-struct StdioFileTraits {
-    using Handle = std::FILE*;
-    static Handle invalid() noexcept { return nullptr; }
-    static void close(Handle handle) noexcept { std::fclose(handle); }
-};
-
-using StdioFile = platform::ScopedHandle<StdioFileTraits>;
-
-}  // namespace
-
 bool readWholeFile(const std::string& path, Bytes& bytes)
 {
-    StdioFile file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+    // Through the seam, which takes a path in UTF-8 on every build.
+    std::string content;
+    if (!platform::readWholeFile(path, content)) {
         return false;
     }
-    Bytes content;
-    std::uint8_t buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        content.insert(content.end(), buffer, buffer + got);
-    }
-    if (std::ferror(file.get())) {
-        return false;
-    }
-    bytes = std::move(content);
+    bytes.assign(content.begin(), content.end());
     return true;
 }
 

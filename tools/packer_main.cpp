@@ -2,10 +2,10 @@
 
 #include <iostream>
 
+#include "platform/program_arguments.h"
 #include "tools/packer_command.h"
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return packer::runPackerCommand(arguments, std::cout, std::cerr);
+    return packer::runPackerCommand(platform::programArguments(argc, argv), std::cout, std::cerr);
 }

@@ -3,20 +3,10 @@
 #include "base/launcher_context.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
-#include "platform/text_conversion.h"
 
 std::string::size_type lastPathSeparator(const std::string& text)
 {
-    const char separator = platform::pathSeparator();
-    std::string::size_type last = std::string::npos;
-    for (std::string::size_type i = 0; i < text.size(); ++i) {
-        if (platform::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
-            ++i;
-        } else if (text[i] == separator) {
-            last = i;
-        }
-    }
-    return last;
+    return text.rfind(platform::pathSeparator());
 }
 
 std::string launcherFolder(const std::string& modulePath)

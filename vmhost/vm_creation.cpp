@@ -9,6 +9,7 @@
 #include "vmhost/jni_calls.h"
 #include "platform/launcher_kind.h"
 #include "vmhost/output_redirection.h"
+#include "vmhost/vm_option_spelling.h"
 #include "vmhost/vm_print_capture.h"
 
 namespace {
@@ -37,9 +38,20 @@ std::string creationFailureReason(jni::jint result)
 
 bool createVm(LauncherContext& context)
 {
-    // The option texts stay in vmOptions; the array lives only for the call.
+    // The VM decodes its options with the system's code page: a text that
+    // the code page cannot write would reach it changed.
+    for (const std::string& option : context.vmOptions) {
+        trace([&] { return "VM option " + option; });
+    }
+    StringList spelt;
+    std::string faulty;
+    if (!vmOptionsInCodePage(context.vmOptions, spelt, faulty)) {
+        printError(formatMessage(msgVmOptionNotInCodePage, faulty));
+        return false;
+    }
+    // The option texts stay in `spelt`; the array lives only for the call.
     std::vector<jni::JavaVMOption> options;
-    options.reserve(context.vmOptions.size() + 1);
+    options.reserve(spelt.size() + 2);
     // The windowless launcher has no console for the VM's own reason of a
     // failed start: it is kept for the launcher's message box. The VM takes
     // its options in order, and reports a faulty one as it reaches it, so
@@ -50,8 +62,7 @@ bool createVm(LauncherContext& context)
         options.push_back(VmPrintCapture::option());
         options.push_back(VmPrintCapture::abortOption());
     }
-    for (std::string& option : context.vmOptions) {
-        trace([&] { return "VM option " + option; });
+    for (std::string& option : spelt) {
         options.push_back(jni::JavaVMOption{option.data(), nullptr});
     }
     jni::JavaVMInitArgs arguments{};

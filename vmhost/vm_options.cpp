@@ -14,6 +14,7 @@
 #include "discovery/runtime_home.h"
 #include "platform/environment.h"
 #include "platform/memory_status.h"
+#include "platform/standard_text.h"
 #include "vmhost/class_data_cache.h"
 #include "vmhost/class_path_value.h"
 #include "vmhost/java_options_variable.h"
@@ -45,7 +46,7 @@ bool takeJavaOptionsVariable(LauncherContext& context, StringList& options)
     if (text.empty() || !runtimeReadsJavaOptions(context)) {
         return true;
     }
-    std::fprintf(stderr, "%s\n", formatMessage(msgJavaOptionsPickedUp, text).c_str());
+    platform::writeStandardText(platform::StandardStream::error, formatMessage(msgJavaOptionsPickedUp, text) + "\n");
     std::fflush(stderr);
     JavaOptions parsed = parseJavaOptions(text);
     switch (parsed.fault) {

@@ -6,6 +6,7 @@
 
 #include "base/messages.h"
 #include "platform/c_runtime_streams.h"
+#include "platform/code_page_text.h"
 #include "platform/jni_calling_convention.h"
 #include "platform/lock.h"
 
@@ -86,7 +87,7 @@ void TARN_JNICALL abortHook()
         }
         kept = shared.text;
     }
-    showVmFailure(kept);
+    showVmFailure(platform::utf8FromCodePageText(kept));
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ std::string VmPrintCapture::text() const
 {
     CaptureState& shared = state();
     platform::LockGuard guard(shared.lock);
-    return shared.text;
+    return platform::utf8FromCodePageText(shared.text);
 }
 
 jni::JavaVMOption VmPrintCapture::option()

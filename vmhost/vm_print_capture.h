@@ -18,7 +18,7 @@ public:
     VmPrintCapture(const VmPrintCapture&) = delete;
     VmPrintCapture& operator=(const VmPrintCapture&) = delete;
 
-    // What was kept so far.
+    // What was kept so far, in UTF-8 (the VM prints in the ANSI code page).
     std::string text() const;
 
     // The option that hands the VM the launcher's printing function. It stays

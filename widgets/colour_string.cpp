@@ -60,9 +60,8 @@ const char* textEnd(const char* text)
     return text;
 }
 
-// The next comma at or after `from`, stepping whole characters of the ANSI
-// code page so that the second byte of a double-byte character is never
-// taken for one; null when there is none.
+// The next comma at or after `from`, stepping whole characters; null when
+// there is none.
 const char* findComma(const char* from)
 {
     for (const char* at = from; *at != '\0'; at = platform::nextCharacter(at)) {

@@ -25,7 +25,7 @@ int centredInside(LONG low, LONG high, int length, LONG areaLow, LONG areaHigh)
 void centreDialog(HWND dialog)
 {
     RECT area;
-    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) {
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
         area = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     }
     RECT around = area;

@@ -14,6 +14,8 @@ namespace {
 constexpr int kDialogTemplate = 231;
 constexpr int kErrorIcon = 204;
 constexpr int kReportEdit = 208;
+// IDI_ERROR, which the headers spell for the ANSI functions only.
+constexpr WORD kSystemErrorIcon = 32513;
 
 // An edit control breaks lines only at CR LF; a report whose program chose
 // another line separator would otherwise show as one long line.
@@ -55,7 +57,7 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         const auto* question = reinterpret_cast<const Question*>(lParam);
         SetDlgItemTextW(dialog, kReportEdit, question->report.c_str());
         SendDlgItemMessageW(dialog, kErrorIcon, STM_SETICON,
-                            reinterpret_cast<WPARAM>(LoadIconA(nullptr, IDI_ERROR)), 0);
+                            reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(kSystemErrorIcon))), 0);
         centreDialog(dialog);
         // Ignore has the focus, not the edit, which would select the whole
         // report on taking it.

@@ -116,13 +116,13 @@ ScopedCursor createHandCursor(int size)
     }
     if (size == kSize) {
         return ScopedCursor(
-            CreateCursor(GetModuleHandleA(nullptr), kHotSpotX, kHotSpotY, kSize, kSize, kAndMask, kXorMask));
+            CreateCursor(GetModuleHandleW(nullptr), kHotSpotX, kHotSpotY, kSize, kSize, kAndMask, kXorMask));
     }
     const std::vector<BYTE> andMask = scaledMask(kAndMask, size);
     const std::vector<BYTE> xorMask = scaledMask(kXorMask, size);
     // The hot spot stays on the fingertip's first column.
     const int hotSpotX = (kHotSpotX * size + kSize - 1) / kSize;
-    return ScopedCursor(CreateCursor(GetModuleHandleA(nullptr), hotSpotX, kHotSpotY * size / kSize, size, size,
+    return ScopedCursor(CreateCursor(GetModuleHandleW(nullptr), hotSpotX, kHotSpotY * size / kSize, size, size,
                                      andMask.data(), xorMask.data()));
 }
 

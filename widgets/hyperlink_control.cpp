@@ -1,9 +1,11 @@
 #include "widgets/hyperlink_control.h"
 
+#include <string>
 #include <vector>
 
 #include <commctrl.h>
 
+#include "platform/text_conversion.h"
 #include "widgets/hand_cursor.h"
 #include "widgets/link_alignment.h"
 #include "widgets/link_colours.h"
@@ -24,7 +26,7 @@ constexpr UINT kLastRelayedMessage = 0x20A;
 // the link's own, which the control's classes do not know.
 UINT openedMessage()
 {
-    static const UINT message = RegisterWindowMessageA("tarn.HyperlinkControl.opened");
+    static const UINT message = RegisterWindowMessageW(L"tarn.HyperlinkControl.opened");
     return message;
 }
 
@@ -34,6 +36,12 @@ bool drawsNoText(LONG_PTR style)
 {
     LONG_PTR type = style & 0xFF;
     return (type >= 3 && type <= 9) || (type >= 13 && type <= 15);
+}
+
+std::wstring wide(const std::string& text)
+{
+    const std::u16string converted = platform::utf16FromNarrow(text);
+    return std::wstring(converted.begin(), converted.end());
 }
 
 POINT pointOf(LPARAM lParam)
@@ -136,12 +144,14 @@ void HyperlinkControl::initialize()
     if (window_ == nullptr) {
         return;
     }
-    char className[8] = {};
-    GetClassNameA(window_, className, sizeof className);
-    if (lstrcmpiA(className, "static") == 0) {
+    // Room for "static" and one more character: a longer name is cut there
+    // and so never matches.
+    wchar_t className[8] = {};
+    GetClassNameW(window_, className, static_cast<int>(sizeof className / sizeof className[0]));
+    if (lstrcmpiW(className, L"static") == 0) {
         // A static control gets mouse input only with SS_NOTIFY.
-        LONG_PTR style = GetWindowLongPtrA(window_, GWL_STYLE);
-        SetWindowLongPtrA(window_, GWL_STYLE, style | SS_NOTIFY);
+        LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+        SetWindowLongPtrW(window_, GWL_STYLE, style | SS_NOTIFY);
         if (drawsNoText(style)) {
             paintLabel_ = false;
         }
@@ -169,7 +179,7 @@ void HyperlinkControl::initialize()
 void HyperlinkControl::createFonts()
 {
     HWND parent = GetParent(window_);
-    HFONT font = parent != nullptr ? reinterpret_cast<HFONT>(SendMessageA(parent, WM_GETFONT, 0, 0)) : nullptr;
+    HFONT font = parent != nullptr ? reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0)) : nullptr;
     if (font == nullptr) {
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     }
@@ -179,11 +189,11 @@ void HyperlinkControl::createFonts()
 
 void HyperlinkControl::underline(HFONT font)
 {
-    LOGFONTA logical{};
+    LOGFONTW logical{};
     HFONT underlined = nullptr;
-    if (font != nullptr && GetObjectA(font, sizeof logical, &logical) != 0) {
+    if (font != nullptr && GetObjectW(font, sizeof logical, &logical) != 0) {
         logical.lfUnderline = TRUE;
-        underlined = CreateFontIndirectA(&logical);
+        underlined = CreateFontIndirectW(&logical);
     }
     // A font that was not made here is its maker's to delete.
     if (!ownsLinkFont_) {
@@ -195,12 +205,12 @@ void HyperlinkControl::underline(HFONT font)
 
 void HyperlinkControl::takeWindowText()
 {
-    int length = GetWindowTextLengthA(window_);
-    std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
+    int length = GetWindowTextLengthW(window_);
+    std::vector<wchar_t> text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
+    int copied = GetWindowTextW(window_, text.data(), static_cast<int>(text.size()));
     // An empty text is no label: the address is shown instead.
-    if (text[0] != '\0') {
-        label_ = text.data();
+    if (copied > 0) {
+        label_ = platform::narrowFromUtf16(std::u16string(text.begin(), text.begin() + copied));
     } else {
         label_.reset();
     }
@@ -214,25 +224,27 @@ void HyperlinkControl::createToolTip()
     if (toolTip_ != nullptr) {
         DestroyWindow(toolTip_);
     }
-    toolTip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                               CW_USEDEFAULT, window_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    toolTip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 void HyperlinkControl::registerWithToolTip()
 {
-    SendMessageA(toolTip_, TTM_ACTIVATE, TRUE, 0);
-    TOOLINFOA tool{};
+    SendMessageW(toolTip_, TTM_ACTIVATE, TRUE, 0);
+    // The tooltip keeps a copy of the text.
+    std::wstring text = wide(*url_);
+    TOOLINFOW tool{};
     // The size every version of the common controls accepts.
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = 0;
     tool.hwnd = window_;
     tool.uId = kToolId;
     tool.rect = linkRect_;
-    tool.hinst = GetModuleHandleA(nullptr);
-    tool.lpszText = const_cast<char*>(url_->c_str());
+    tool.hinst = GetModuleHandleW(nullptr);
+    tool.lpszText = text.data();
     // A new address replaces the old one: one tool per link.
-    SendMessageA(toolTip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageA(toolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void HyperlinkControl::placeText()
@@ -243,12 +255,12 @@ void HyperlinkControl::placeText()
     if (toolTip_ == nullptr || !url_ || window_ == nullptr) {
         return;
     }
-    TOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.hwnd = window_;
     tool.uId = kToolId;
     tool.rect = linkRect_;
-    SendMessageA(toolTip_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(toolTip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 const char* HyperlinkControl::shownText() const
@@ -275,8 +287,10 @@ bool HyperlinkControl::calcLinkRect()
         WindowDeviceContext dc(window_);
         if (dc.get() != nullptr) {
             SelectedObject font(dc.get(), linkFont_.get());
-            LONG_PTR style = GetWindowLongPtrA(window_, GWL_STYLE);
-            DrawTextA(dc.get(), text, -1, &linkRect_, DT_CALCRECT | DT_WORDBREAK | widgets::linkTextAlignment(style));
+            LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+            const std::wstring shown = wide(text);
+            DrawTextW(dc.get(), shown.c_str(), -1, &linkRect_,
+                      DT_CALCRECT | DT_WORDBREAK | widgets::linkTextAlignment(style));
             OffsetRect(&linkRect_, widgets::linkRectShift(style, client.right, linkRect_.right), 0);
         }
     }
@@ -287,7 +301,7 @@ void HyperlinkControl::setLabel(const char* label)
 {
     if (window_ != nullptr) {
         // The window's new text becomes the label (WM_SETTEXT).
-        SetWindowTextA(window_, label != nullptr ? label : "");
+        SetWindowTextW(window_, wide(label != nullptr ? label : "").c_str());
         return;
     }
     if (label != nullptr && *label != '\0') {
@@ -348,7 +362,7 @@ void HyperlinkControl::paint(HDC dc)
 {
     RECT client{};
     GetClientRect(window_, &client);
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(window_), WM_CTLCOLORSTATIC,
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(window_), WM_CTLCOLORSTATIC,
                                                        reinterpret_cast<WPARAM>(dc),
                                                        reinterpret_cast<LPARAM>(window_)));
     if (brush != nullptr) {
@@ -363,8 +377,9 @@ void HyperlinkControl::paint(HDC dc)
         SelectedObject font(dc, linkFont_ ? linkFont_.get() : normalFont_);
         if (const char* text = shownText()) {
             RECT area = linkRect_;
-            UINT alignment = widgets::linkTextAlignment(GetWindowLongPtrA(window_, GWL_STYLE));
-            DrawTextA(dc, text, -1, &area, DT_WORDBREAK | alignment);
+            UINT alignment = widgets::linkTextAlignment(GetWindowLongPtrW(window_, GWL_STYLE));
+            const std::wstring shown = wide(text);
+            DrawTextW(dc, shown.c_str(), -1, &area, DT_WORDBREAK | alignment);
         }
         if (GetFocus() == window_) {
             DrawFocusRect(dc, &linkRect_);
@@ -429,7 +444,7 @@ LRESULT HyperlinkControl::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
     if (message >= kFirstRelayedMessage && message <= kLastRelayedMessage && toolTip_ != nullptr) {
         MSG relayed{window_, message, wParam, lParam, 0, POINT{0, 0}};
-        SendMessageA(toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+        SendMessageW(toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
     }
 
     switch (message) {

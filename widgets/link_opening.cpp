@@ -7,6 +7,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include "platform/text_conversion.h"
 #include "platform/thread.h"
 
 namespace widgets {
@@ -51,7 +52,7 @@ std::uint32_t openOnThisThread(void* parameter)
         opened = request->opener(request->address.c_str());
     }
     // A window that has gone meanwhile waits for nothing: the post fails.
-    static_cast<void>(PostMessageA(request->window, request->doneMessage, opened ? 1 : 0, 0));
+    static_cast<void>(PostMessageW(request->window, request->doneMessage, opened ? 1 : 0, 0));
     return opened ? 0 : 1;
 }
 
@@ -59,7 +60,9 @@ std::uint32_t openOnThisThread(void* parameter)
 
 bool openWithShell(const char* address)
 {
-    HINSTANCE result = ShellExecuteA(nullptr, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
+    const std::u16string converted = platform::utf16FromNarrow(address);
+    const std::wstring wide(converted.begin(), converted.end());
+    HINSTANCE result = ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 

@@ -11,8 +11,8 @@ namespace widgets {
 // COM apartment.
 using LinkOpener = bool (*)(const char* address);
 
-// The shell's "open" verb (ShellExecute), shown normally, without an owner
-// window.
+// The shell's "open" verb (ShellExecute) on `address` (UTF-8), shown
+// normally, without an owner window.
 bool openWithShell(const char* address);
 
 // Starts `opener(address)` on a new thread that has a single-threaded COM

@@ -32,10 +32,10 @@ struct CryptKeyTraits {
     static void close(Handle handle) noexcept { win32::closeKeepingLastError(CryptDestroyKey, handle); }
 };
 
-constexpr char kProvider[] = "Microsoft Base Cryptographic Provider v1.0";
+constexpr wchar_t kProvider[] = L"Microsoft Base Cryptographic Provider v1.0";
 // Win32s and the first Windows 95 cannot open a verify-only context; they
 // use a key container of this name.
-constexpr char kContainer[] = "TarnConfigs";
+constexpr wchar_t kContainer[] = L"TarnConfigs";
 
 // Win32s, or Windows 95 proper. A version that cannot be read is not old.
 bool isOldPlatform()
@@ -52,12 +52,12 @@ ScopedHandle<CryptContextTraits> acquireContext()
 {
     HCRYPTPROV context = 0;
     if (isOldPlatform()) {
-        if (CryptAcquireContextA(&context, kContainer, kProvider, PROV_RSA_FULL, 0) ||
-            CryptAcquireContextA(&context, kContainer, kProvider, PROV_RSA_FULL, CRYPT_NEWKEYSET)) {
+        if (CryptAcquireContextW(&context, kContainer, kProvider, PROV_RSA_FULL, 0) ||
+            CryptAcquireContextW(&context, kContainer, kProvider, PROV_RSA_FULL, CRYPT_NEWKEYSET)) {
             return ScopedHandle<CryptContextTraits>(context);
         }
     }
-    if (CryptAcquireContextA(&context, nullptr, kProvider, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT)) {
+    if (CryptAcquireContextW(&context, nullptr, kProvider, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT)) {
         return ScopedHandle<CryptContextTraits>(context);
     }
     return ScopedHandle<CryptContextTraits>();

@@ -1,12 +1,13 @@
 #include "platform/dynamic_library.h"
 
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
 void* loadLibrary(const std::string& path)
 {
-    return LoadLibraryA(path.c_str());
+    return LoadLibraryW(win32::wideText(path).c_str());
 }
 
 LibraryFunction librarySymbol(void* library, const char* name)

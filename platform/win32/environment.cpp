@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text_conversion.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -17,8 +18,6 @@ constexpr DWORD kLongestExpansion = 32767;
 
 std::string environmentVariable(const std::string& name)
 {
-    // The wide call, as in the expansion below: the ANSI one cuts
-    // double-byte values short under Wine.
     const std::u16string wideName = utf16FromNarrow(name);
     const auto* wide = reinterpret_cast<const wchar_t*>(wideName.c_str());
     std::u16string value(MAX_PATH, u'\0');
@@ -39,12 +38,12 @@ std::string environmentVariable(const std::string& name)
 
 bool setEnvironmentVariable(const std::string& name, const std::string& value)
 {
-    return SetEnvironmentVariableA(name.c_str(), value.c_str()) != 0;
+    return SetEnvironmentVariableW(win32::wideText(name).c_str(), win32::wideText(value).c_str()) != 0;
 }
 
 bool removeEnvironmentVariable(const std::string& name)
 {
-    return SetEnvironmentVariableA(name.c_str(), nullptr) != 0;
+    return SetEnvironmentVariableW(win32::wideText(name).c_str(), nullptr) != 0;
 }
 
 bool expandEnvironmentReferences(const std::string& text, std::string& expanded)
@@ -56,8 +55,6 @@ bool expandEnvironmentReferences(const std::string& text, std::string& expanded)
         expanded = text;
         return true;
     }
-    // The wide call: the ANSI one counts characters, not bytes, under Wine,
-    // and cuts double-byte text short.
     const std::u16string wideText = utf16FromNarrow(text);
     if (wideText.size() >= kLongestExpansion) {
         return false;

@@ -1,6 +1,7 @@
 #include "platform/event.h"
 
 #include "platform/win32/close_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -12,7 +13,8 @@ void EventHandleTraits::close(Handle handle) noexcept
 
 EventHandle createEvent(const std::string& name)
 {
-    return EventHandle(CreateEventA(nullptr, TRUE, FALSE, name.empty() ? nullptr : name.c_str()));
+    const std::wstring wideName = win32::wideText(name);
+    return EventHandle(CreateEventW(nullptr, TRUE, FALSE, name.empty() ? nullptr : wideName.c_str()));
 }
 
 bool waitForEvent(const EventHandle& event, std::uint32_t timeoutMilliseconds)

@@ -8,9 +8,9 @@ namespace platform {
 
 namespace {
 
-// In UTF-16, where a trail byte of the code page can no longer pass for a
-// backslash: "/" as "\", runs of separators as one (a leading pair, which
-// starts a UNC name, kept) and no final separator.
+// In UTF-16, as the file system compares names: "/" as "\", runs of
+// separators as one (a leading pair, which starts a UNC name, kept) and no
+// final separator.
 std::u16string folderNameForComparison(const std::string& path)
 {
     std::u16string wide = utf16FromNarrow(path);
@@ -48,8 +48,7 @@ char pathSeparator()
 bool isRelativePath(const std::string& path)
 {
     // Either slash starts at a root (a UNC name too), and a drive letter's
-    // colon ties the rest to that drive; a lead byte of the code page is
-    // never a letter or a slash.
+    // colon ties the rest to that drive.
     if (!path.empty() && (path[0] == '\\' || path[0] == '/')) {
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/win32/close_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -31,8 +32,8 @@ FileHandle createFileBeside(const std::string& target, std::string& path)
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = target + ".tarn-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
-        FileHandle file = win32::ownFile(
-            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        FileHandle file = win32::ownFile(CreateFileW(win32::wideText(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file || GetLastError() != ERROR_FILE_EXISTS) {
             return file;
         }
@@ -46,7 +47,8 @@ bool replaceFileContent(const std::string& target, std::string_view content, con
 {
     // A new file takes its access rights from its folder, and any file may be
     // run: there is nothing to carry over. Only the model must exist.
-    if (!permissionsModel.empty() && GetFileAttributesA(permissionsModel.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (!permissionsModel.empty() &&
+        GetFileAttributesW(win32::wideText(permissionsModel).c_str()) == INVALID_FILE_ATTRIBUTES) {
         return false;
     }
     std::string temporary;
@@ -59,9 +61,10 @@ bool replaceFileContent(const std::string& target, std::string_view content, con
     // Within one folder this is a rename, which the file system does in one
     // step; write-through so that the new name is on the disk when we return.
     if (!written ||
-        !MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        !MoveFileExW(win32::wideText(temporary).c_str(), win32::wideText(target).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DWORD error = GetLastError();
-        DeleteFileA(temporary.c_str());
+        DeleteFileW(win32::wideText(temporary).c_str());
         SetLastError(error);
         return false;
     }

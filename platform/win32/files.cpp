@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/win32/close_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -25,8 +26,8 @@ using FileSearch = ScopedHandle<FileSearchTraits>;
 
 bool findFirstMatches(const std::string& path)
 {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(path.c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(win32::wideText(path).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -36,32 +37,31 @@ bool findFirstMatches(const std::string& path)
 
 bool createDirectory(const std::string& path)
 {
-    return CreateDirectoryA(path.c_str(), nullptr) != 0;
+    return CreateDirectoryW(win32::wideText(path).c_str(), nullptr) != 0;
 }
 
 std::string currentDirectory()
 {
-    DWORD needed = GetCurrentDirectoryA(0, nullptr);
+    DWORD needed = GetCurrentDirectoryW(0, nullptr);
     if (needed == 0) {
         return std::string();
     }
-    std::string directory(needed, '\0');
-    DWORD length = GetCurrentDirectoryA(needed, directory.data());
+    std::wstring directory(needed, L'\0');
+    DWORD length = GetCurrentDirectoryW(needed, directory.data());
     if (length == 0 || length >= needed) {
         return std::string();
     }
-    directory.resize(length);
-    return directory;
+    return win32::utf8Text(directory.c_str(), length);
 }
 
 bool setCurrentDirectory(const std::string& path)
 {
-    return SetCurrentDirectoryA(path.c_str()) != 0;
+    return SetCurrentDirectoryW(win32::wideText(path).c_str()) != 0;
 }
 
 PathType pathType(const std::string& path)
 {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(win32::wideText(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return PathType::missing;
     }
@@ -71,7 +71,7 @@ PathType pathType(const std::string& path)
 bool fileIsWritable(const std::string& path)
 {
     // Shared every way, so that the test disturbs no one who has it open.
-    FileHandle file = win32::ownFile(CreateFileA(path.c_str(), GENERIC_WRITE,
+    FileHandle file = win32::ownFile(CreateFileW(win32::wideText(path).c_str(), GENERIC_WRITE,
                                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return static_cast<bool>(file);
@@ -80,7 +80,7 @@ bool fileIsWritable(const std::string& path)
 bool fileStamp(const std::string& path, FileStamp& stamp)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+    if (!GetFileAttributesExW(win32::wideText(path).c_str(), GetFileExInfoStandard, &data)) {
         return false;
     }
     stamp.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
@@ -92,56 +92,58 @@ bool fileStamp(const std::string& path, FileStamp& stamp)
 std::vector<std::string> fileNamesStartingWith(const std::string& folder, const std::string& prefix)
 {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
+    WIN32_FIND_DATAW found;
     const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
-    FileSearch search(FindFirstFileA((folder + (separated ? "" : "\\") + prefix + "*").c_str(), &found));
+    FileSearch search(FindFirstFileW(win32::wideText(folder + (separated ? "" : "\\") + prefix + "*").c_str(), &found));
     if (!search) {
         return names;
     }
     do {
         // The pattern also matches short (8.3) names and ignores letter
         // case: only the long name, as given, counts.
-        std::string name = found.cFileName;
+        std::string name = win32::utf8Text(found.cFileName);
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.compare(0, prefix.size(), prefix) == 0) {
             names.push_back(std::move(name));
         }
-    } while (FindNextFileA(search.get(), &found));
+    } while (FindNextFileW(search.get(), &found));
     return names;
 }
 
 bool makeFileWritable(const std::string& path)
 {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::wstring wide = win32::wideText(path);
+    DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return false;
     }
     return (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
-           SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY) != 0;
+           SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY) != 0;
 }
 
 bool removeFile(const std::string& path)
 {
-    if (DeleteFileA(path.c_str())) {
+    const std::wstring wide = win32::wideText(path);
+    if (DeleteFileW(wide.c_str())) {
         return true;
     }
     // A read-only file is removed too, as Linux removes one: VMs write
     // their class-data archives read-only.
     DWORD error = GetLastError();
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(wide.c_str());
     if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != FILE_ATTRIBUTE_READONLY) {
         SetLastError(error);
         return false;
     }
-    if (!SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+    if (!SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
         return false;
     }
-    if (DeleteFileA(path.c_str())) {
+    if (DeleteFileW(wide.c_str())) {
         return true;
     }
     // Left read-only, as it was, when it stays.
     error = GetLastError();
-    SetFileAttributesA(path.c_str(), attributes);
+    SetFileAttributesW(wide.c_str(), attributes);
     SetLastError(error);
     return false;
 }
@@ -154,7 +156,7 @@ void FileHandleTraits::close(Handle handle) noexcept
 FileHandle openFileForReading(const std::string& path)
 {
     // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened.
-    return win32::ownFile(CreateFileA(path.c_str(), GENERIC_READ,
+    return win32::ownFile(CreateFileW(win32::wideText(path).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }

@@ -10,7 +10,7 @@ namespace {
 // executables, and each knows what it is without being told.
 bool readIsWindowless()
 {
-    const auto* base = reinterpret_cast<const unsigned char*>(GetModuleHandleA(nullptr));
+    const auto* base = reinterpret_cast<const unsigned char*>(GetModuleHandleW(nullptr));
     if (base == nullptr) {
         return false;
     }

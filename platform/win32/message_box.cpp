@@ -40,7 +40,7 @@ bool userCanSeeWindows()
 {
     USEROBJECTFLAGS flags{};
     HWINSTA station = GetProcessWindowStation();
-    if (station == nullptr || !GetUserObjectInformationA(station, UOI_FLAGS, &flags, sizeof flags, nullptr)) {
+    if (station == nullptr || !GetUserObjectInformationW(station, UOI_FLAGS, &flags, sizeof flags, nullptr)) {
         return true;
     }
     return (flags.dwFlags & WSF_VISIBLE) != 0;

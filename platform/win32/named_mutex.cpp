@@ -1,6 +1,7 @@
 #include "platform/named_mutex.h"
 
 #include "platform/win32/close_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ void NamedMutexHandleTraits::close(Handle handle) noexcept
 
 NamedMutexHandle openNamedMutex(const std::string& name)
 {
-    return NamedMutexHandle(CreateMutexA(nullptr, FALSE, name.c_str()));
+    return NamedMutexHandle(CreateMutexW(nullptr, FALSE, win32::wideText(name).c_str()));
 }
 
 MutexWait acquireNamedMutex(const NamedMutexHandle& mutex, const ProcessHandle& process)

@@ -11,17 +11,17 @@ bool readSystemVersion(SystemVersion& version)
 {
     // The extended record first; systems before NT 4 SP6 know only the
     // basic one.
-    OSVERSIONINFOEXA extended{};
-    extended.dwOSVersionInfoSize = sizeof(OSVERSIONINFOEXA);
+    OSVERSIONINFOEXW extended{};
+    extended.dwOSVersionInfoSize = sizeof(OSVERSIONINFOEXW);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&extended))) {
+    if (GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&extended))) {
         version = SystemVersion{extended.dwPlatformId, extended.dwMajorVersion, extended.dwMinorVersion};
         return true;
     }
-    OSVERSIONINFOA basic{};
-    basic.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
-    if (GetVersionExA(&basic)) {
+    OSVERSIONINFOW basic{};
+    basic.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW);
+    if (GetVersionExW(&basic)) {
         version = SystemVersion{basic.dwPlatformId, basic.dwMajorVersion, basic.dwMinorVersion};
         return true;
     }

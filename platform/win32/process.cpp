@@ -1,14 +1,15 @@
 #include "platform/process.h"
 
 #include "platform/win32/close_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
 std::string processCommandLine()
 {
-    const char* line = GetCommandLineA();
-    return line ? std::string(line) : std::string();
+    const wchar_t* line = GetCommandLineW();
+    return line ? win32::utf8Text(line) : std::string();
 }
 
 bool systemArgumentVector(std::vector<std::string>&)
@@ -20,23 +21,23 @@ bool systemArgumentVector(std::vector<std::string>&)
 bool executablePath(std::string& path)
 {
     // MAX_PATH first, as nearly every path fits; grow for longer ones, which
-    // GetModuleFileNameA reports by filling the whole buffer.
-    std::string buffer(MAX_PATH, '\0');
+    // GetModuleFileNameW reports by filling the whole buffer. The longest
+    // path the system names is 32767 characters.
+    std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
-        DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) {
             return false;
         }
         if (length < buffer.size()) {
-            buffer.resize(length);
-            path = std::move(buffer);
+            path = win32::utf8Text(buffer.c_str(), length);
             return true;
         }
         if (buffer.size() >= 32768) {
             SetLastError(ERROR_INSUFFICIENT_BUFFER);
             return false;
         }
-        buffer.assign(buffer.size() * 2, '\0');
+        buffer.assign(buffer.size() * 2, L'\0');
     }
 }
 

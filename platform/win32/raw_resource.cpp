@@ -8,8 +8,8 @@ bool loadRawResource(std::uint16_t id, std::vector<std::uint8_t>& bytes)
 {
     // Resource handles of a loaded module need no release: they point into
     // the mapped image, which lives as long as the process.
-    HMODULE module = GetModuleHandleA(nullptr);
-    HRSRC found = FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_RCDATA), MAKEINTRESOURCEA(id), 0);
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceExW(module, reinterpret_cast<LPCWSTR>(RT_RCDATA), MAKEINTRESOURCEW(id), 0);
     if (found == nullptr) {
         return false;
     }

@@ -1,5 +1,9 @@
 #include "platform/service_control.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -22,9 +26,20 @@ namespace {
 ServiceMainFunction givenServiceMain = nullptr;
 ServiceControlFunction givenControlHandler = nullptr;
 
-void WINAPI serviceMainEntry(DWORD argumentCount, LPSTR* arguments)
+// The arguments come in UTF-16; the service's main gets them in UTF-8, in
+// strings that live until it returns.
+void WINAPI serviceMainEntry(DWORD argumentCount, LPWSTR* arguments)
 {
-    givenServiceMain(argumentCount, arguments);
+    std::vector<std::string> texts;
+    for (DWORD i = 0; i < argumentCount; ++i) {
+        texts.push_back(win32::utf8Text(arguments[i]));
+    }
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    givenServiceMain(argumentCount, pointers.data());
 }
 
 void WINAPI controlHandlerEntry(DWORD control)
@@ -37,18 +52,19 @@ void WINAPI controlHandlerEntry(DWORD control)
 bool runServiceDispatcher(const std::string& serviceName, ServiceMainFunction serviceMain)
 {
     givenServiceMain = serviceMain;
-    std::string name = serviceName;
-    SERVICE_TABLE_ENTRYA table[] = {
+    std::wstring name = win32::wideText(serviceName);
+    SERVICE_TABLE_ENTRYW table[] = {
         {name.data(), serviceMainEntry},
         {nullptr, nullptr},
     };
-    return StartServiceCtrlDispatcherA(table) != 0;
+    return StartServiceCtrlDispatcherW(table) != 0;
 }
 
 ServiceStatusHandle registerServiceControlHandler(const std::string& serviceName, ServiceControlFunction handler)
 {
     givenControlHandler = handler;
-    return reinterpret_cast<ServiceStatusHandle>(RegisterServiceCtrlHandlerA(serviceName.c_str(), controlHandlerEntry));
+    return reinterpret_cast<ServiceStatusHandle>(
+        RegisterServiceCtrlHandlerW(win32::wideText(serviceName).c_str(), controlHandlerEntry));
 }
 
 bool reportServiceStatus(ServiceStatusHandle handle, const ServiceStatus& status)

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/win32/close_handle.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -73,11 +74,12 @@ bool openNamedBlock(const std::string& name, std::uint32_t size, FileMappingHand
         return false;
     }
     FileMappingHandle opened(block);
-    block->mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size, name.c_str());
+    block->mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size,
+                                        win32::wideText(name).c_str());
     if (block->mapping == nullptr) {
         return false;
     }
-    block->holderMutex = CreateMutexA(nullptr, FALSE, (name + "_upr_hld").c_str());
+    block->holderMutex = CreateMutexW(nullptr, FALSE, win32::wideText(name + "_upr_hld").c_str());
     if (block->holderMutex == nullptr) {
         return false;
     }

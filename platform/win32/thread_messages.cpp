@@ -1,5 +1,6 @@
 #include "platform/thread_messages.h"
 
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -22,31 +23,31 @@ std::uint32_t currentThreadId()
 
 std::uint32_t registerMessage(const std::string& name)
 {
-    return RegisterWindowMessageA(name.c_str());
+    return RegisterWindowMessageW(win32::wideText(name).c_str());
 }
 
 bool createMessageQueue()
 {
     // The system gives a thread its queue at its first call that reads one.
     MSG message;
-    PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     return true;
 }
 
 bool postThreadMessage(std::uint32_t threadId, std::uint32_t number, std::uint32_t first, std::uint32_t second)
 {
-    return PostThreadMessageA(threadId, number, first, static_cast<LPARAM>(second)) != 0;
+    return PostThreadMessageW(threadId, number, first, static_cast<LPARAM>(second)) != 0;
 }
 
 bool postQuitMessage(std::uint32_t threadId)
 {
-    return PostThreadMessageA(threadId, WM_QUIT, 0, 0) != 0;
+    return PostThreadMessageW(threadId, WM_QUIT, 0, 0) != 0;
 }
 
 bool waitForThreadMessage(ThreadMessage& message)
 {
     MSG received;
-    if (GetMessageA(&received, nullptr, 0, 0) <= 0) {
+    if (GetMessageW(&received, nullptr, 0, 0) <= 0) {
         return false;
     }
     copyMessage(received, message);
@@ -56,7 +57,7 @@ bool waitForThreadMessage(ThreadMessage& message)
 bool takeThreadMessage(ThreadMessage& message)
 {
     MSG received;
-    if (!PeekMessageA(&received, nullptr, 0, 0, PM_REMOVE)) {
+    if (!PeekMessageW(&received, nullptr, 0, 0, PM_REMOVE)) {
         return false;
     }
     copyMessage(received, message);

@@ -10,6 +10,7 @@ add_executable(tarn_dialog_driver
   ${TARN_DIALOG_TEST_DIR}/launcher_process.cpp
   ${TARN_DIALOG_TEST_DIR}/missing_runtime_layout.cpp
   ${TARN_DIALOG_TEST_DIR}/remote_tree_view.cpp
+  ${TARN_DIALOG_TEST_DIR}/utf8_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/scoped_environment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
 )
@@ -40,12 +41,21 @@ else()
   set(TARN_TEST_SYSTEM_DRAWS 1)
   set(TARN_DIALOG_IN_PROCESS_FILTER "*")
   add_test(NAME dialog.runtime_chosen_with_folder_browser
-    COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=RuntimeChosenWithTheFolderBrowser.*
+    COMMAND tarn_dialog_driver --gtest_brief=1 --gtest_filter=Cases/RuntimeChosenWithTheFolderBrowser.*/plain_folder
     $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
-  tarn_wine_test_properties(dialog.runtime_chosen_with_folder_browser)
-  tarn_test_shares(desktop dialog.runtime_chosen_with_folder_browser)
-  # The driver skips nothing by itself; a skip here means no VM was named.
-  set_property(TEST dialog.runtime_chosen_with_folder_browser PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  # A folder named outside the ANSI code page, under a Western locale (code
+  # page 1252).
+  add_test(NAME dialog.runtime_chosen_outside_the_code_page
+    COMMAND tarn_dialog_driver --gtest_brief=1
+    --gtest_filter=Cases/RuntimeChosenWithTheFolderBrowser.*/outside_the_code_page
+    $<TARGET_FILE:tarn> $<TARGET_FILE:jvm>)
+  foreach(test dialog.runtime_chosen_with_folder_browser dialog.runtime_chosen_outside_the_code_page)
+    tarn_wine_test_properties(${test})
+    tarn_test_shares(desktop ${test})
+    # The driver skips nothing by itself; a skip here means no VM was named.
+    set_property(TEST ${test} PROPERTY FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  endforeach()
+  set_property(TEST dialog.runtime_chosen_outside_the_code_page APPEND PROPERTY ENVIRONMENT LC_ALL=de_DE.UTF-8)
 endif()
 
 # The "Java Exception" dialog of the windowless launcher, driven from outside
@@ -54,6 +64,7 @@ endif()
 add_executable(tarn_exception_dialog_driver
   ${TARN_DIALOG_TEST_DIR}/exception_driver_test.cpp
   ${TARN_DIALOG_TEST_DIR}/launcher_process.cpp
+  ${TARN_DIALOG_TEST_DIR}/utf8_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
 )
 target_include_directories(tarn_exception_dialog_driver PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${TARN_DIALOG_TEST_DIR})
@@ -79,10 +90,20 @@ else()
     COMMAND tarn_exception_dialog_driver --gtest_brief=1 ${exception_driver_arguments})
   set(exception_dialog_tests dialog.uncaught_exception)
 endif()
+if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  # The report's emoji outside the ANSI code page of a Western locale (1252).
+  add_test(NAME dialog.uncaught_exception_western_locale
+    COMMAND tarn_exception_dialog_driver --gtest_brief=1 --gtest_filter=Cases/ExceptionDialogAnswered.*/ignoreGoesOn
+    ${exception_driver_arguments})
+  list(APPEND exception_dialog_tests dialog.uncaught_exception_western_locale)
+endif()
 foreach(test IN LISTS exception_dialog_tests)
   tarn_wine_test_properties(${test})
   tarn_test_shares(desktop ${test})
 endforeach()
+if(TEST dialog.uncaught_exception_western_locale)
+  set_property(TEST dialog.uncaught_exception_western_locale APPEND PROPERTY ENVIRONMENT LC_ALL=de_DE.UTF-8)
+endif()
 
 add_executable(tarn_dialog_tests
   ${TARN_DIALOG_TEST_DIR}/exception_dialog_test.cpp

@@ -29,7 +29,6 @@ std::string classesFolder;
 
 constexpr DWORD kWindowMilliseconds = 30000;
 constexpr DWORD kExitMilliseconds = 30000;
-constexpr DWORD kTextAnswerMilliseconds = 5000;
 constexpr DWORD kStopped = 0xFFFFFFFF;  // System.exit(-1)
 constexpr DWORD kEndedNormally = 0;
 constexpr int kReportEdit = 208;
@@ -70,23 +69,6 @@ private:
     std::string executable_;
     bool ready_ = true;
 };
-
-// The text of another process's control, in UTF-16 as the control holds it.
-std::wstring wideWindowText(HWND window)
-{
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextAnswerMilliseconds, &length)) {
-        return L"<no answer>";
-    }
-    std::wstring text(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                             kTextAnswerMilliseconds, &copied)) {
-        return L"<no answer>";
-    }
-    text.resize(copied);
-    return text;
-}
 
 // The units in hexadecimal, so that a failure shows what reached the edit.
 std::string units(const std::wstring& text)

@@ -7,6 +7,7 @@
 
 #include "launcher_process.h"
 #include "remote_tree_view.h"
+#include "utf8_text.h"
 
 namespace dialog_test {
 
@@ -49,17 +50,6 @@ std::wstring lower(std::wstring text)
     return text;
 }
 
-std::wstring wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
-std::string narrow(const std::wstring& text)
-{
-    std::string result;
-    for (wchar_t c : text) {
-        result += c < 0x80 ? static_cast<char>(c) : '?';
-    }
-    return result;
-}
-
 std::vector<std::string> splitPath(const std::string& path)
 {
     std::vector<std::string> parts;
@@ -85,7 +75,7 @@ std::string listed(const RemoteTreeView& tree, const std::vector<HTREEITEM>& ite
 {
     std::string list;
     for (HTREEITEM item : items) {
-        list += (list.empty() ? "" : ", ") + ("\"" + narrow(tree.text(item)) + "\"");
+        list += (list.empty() ? "" : ", ") + ("\"" + utf8FromUtf16(tree.text(item)) + "\"");
     }
     return list;
 }
@@ -94,7 +84,7 @@ std::string listed(const RemoteTreeView& tree, const std::vector<HTREEITEM>& ite
 // has a name of its own language, so it is found by what it holds.
 HTREEITEM findDrive(const RemoteTreeView& tree, const std::string& drive, std::string& failure)
 {
-    const std::wstring wanted = L"(" + lower(wide(drive)) + L")";
+    const std::wstring wanted = L"(" + lower(utf16FromUtf8(drive)) + L")";
     HTREEITEM desktop = tree.root();
     tree.expand(desktop);
     for (HTREEITEM place : tree.children(desktop)) {
@@ -152,7 +142,7 @@ bool chooseFolder(HWND browser, HANDLE process, const std::string& path, std::st
         const std::vector<HTREEITEM> children = tree.children(item);
         HTREEITEM next = nullptr;
         for (HTREEITEM child : children) {
-            if (lower(tree.text(child)) == lower(wide(parts[i]))) {
+            if (lower(tree.text(child)) == lower(utf16FromUtf8(parts[i]))) {
                 next = child;
                 break;
             }

@@ -13,7 +13,7 @@ namespace dialog_test {
 // up to `milliseconds`; null when none shows.
 HWND waitForOwnedWindow(DWORD processId, HWND owner, DWORD milliseconds);
 
-// Chooses the folder `path` (a full path with a drive letter) in `browser`,
+// Chooses the folder `path` (a full path with a drive letter, in UTF-8) in `browser`,
 // a folder browser of the process `process`, and presses its OK. False, with
 // what went wrong in `failure`, when the path cannot be walked.
 bool chooseFolder(HWND browser, HANDLE process, const std::string& path, std::string& failure);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "utf8_text.h"
+
 namespace dialog_test {
 
 namespace {
@@ -40,15 +42,16 @@ LauncherProcess::~LauncherProcess()
 
 bool LauncherProcess::start(const std::string& executable, const std::string& folder, const std::string& outputFile)
 {
-    std::string commandLine = "\"" + executable + "\"";
-    std::vector<char> writable(commandLine.begin(), commandLine.end());
-    writable.push_back('\0');
-    STARTUPINFOA startup{};
+    const std::wstring wideExecutable = utf16FromUtf8(executable);
+    const std::wstring commandLine = L"\"" + wideExecutable + L"\"";
+    std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
+    writable.push_back(L'\0');
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     ProcessHandle output;
     if (!outputFile.empty()) {
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-        HANDLE file = CreateFileA(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+        HANDLE file = CreateFileW(utf16FromUtf8(outputFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             return false;
@@ -58,8 +61,8 @@ bool LauncherProcess::start(const std::string& executable, const std::string& fo
         startup.hStdOutput = output.get();
     }
     PROCESS_INFORMATION information{};
-    if (!CreateProcessA(executable.c_str(), writable.data(), nullptr, nullptr, output ? TRUE : FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &information)) {
+    if (!CreateProcessW(wideExecutable.c_str(), writable.data(), nullptr, nullptr, output ? TRUE : FALSE, 0, nullptr,
+                        utf16FromUtf8(folder).c_str(), &startup, &information)) {
         return false;
     }
     CloseHandle(information.hThread);
@@ -104,6 +107,22 @@ std::string windowText(HWND window)
     if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
                              kAnswerMilliseconds, &copied)) {
         return "<no answer>";
+    }
+    text.resize(copied);
+    return text;
+}
+
+std::wstring wideWindowText(HWND window)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &length)) {
+        return L"<no answer>";
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                             kAnswerMilliseconds, &copied)) {
+        return L"<no answer>";
     }
     text.resize(copied);
     return text;

@@ -25,9 +25,9 @@ public:
     LauncherProcess(const LauncherProcess&) = delete;
     LauncherProcess& operator=(const LauncherProcess&) = delete;
 
-    // Starts `executable` in `folder` with this process's environment; with
-    // an `outputFile`, its standard output is that file (created anew), as
-    // `app.exe > file` gives it.
+    // Starts `executable` in `folder` (both UTF-8) with this process's
+    // environment; with an `outputFile`, its standard output is that file
+    // (created anew), as `app.exe > file` gives it.
     bool start(const std::string& executable, const std::string& folder, const std::string& outputFile = "");
 
     // The process's visible top-level window with `caption`; null when none
@@ -48,6 +48,10 @@ private:
 // The window's text read through the window itself, which works for the
 // controls of another process too.
 std::string windowText(HWND window);
+
+// The same in UTF-16, as the control holds it: whole where the text lies
+// outside this process's ANSI code page.
+std::wstring wideWindowText(HWND window);
 
 std::string className(HWND window);
 

@@ -18,6 +18,7 @@
 #include "support/profile_files.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "utf8_text.h"
 
 namespace dialog_test {
 namespace {
@@ -317,10 +318,39 @@ void browseAndCancel(const LauncherProcess& launcher, HWND dialog)
     ASSERT_TRUE(waitForGone(browser)) << "the folder browser stayed";
 }
 
+// The value as the wide profile functions read it, which take a file in
+// the ANSI code page or in UTF-16 alike; kNoValue when the key is missing.
+std::wstring wideProfileValue(const std::string& file, const wchar_t* section, const wchar_t* key)
+{
+    wchar_t buffer[1024];
+    const std::wstring missing = utf16FromUtf8(kNoValue);
+    const DWORD length = GetPrivateProfileStringW(section, key, missing.c_str(), buffer, 1024,
+                                                  utf16FromUtf8(file).c_str());
+    return std::wstring(buffer, length);
+}
+
+// The folder the user chooses for the runtime, below the launcher's own.
+struct ChosenRuntimeCase {
+    const char* name;
+    const char* folder;  // UTF-8
+};
+
+void PrintTo(const ChosenRuntimeCase& example, std::ostream* out) { *out << example.name; }
+
+const ChosenRuntimeCase kChosenRuntimeCases[] = {
+    {"plain_folder", "runtime"},
+    // Cyrillic, CJK and a character beyond the basic plane: no ANSI code
+    // page holds them all, and the name must come back from the browser,
+    // reach the edit, the probe, the saved choice and the VM library whole.
+    {"outside_the_code_page", "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9 \xE9\x99\x88 \xF0\x9F\x98\x80"},
+};
+
+class RuntimeChosenWithTheFolderBrowser : public testing::TestWithParam<ChosenRuntimeCase> {};
+
 // The whole way of a user who has a runtime the search did not find:
 // Browse, the folder in the shell's browser, OK; the launch goes on with
 // that runtime, and the next start finds it without asking.
-TEST(RuntimeChosenWithTheFolderBrowser, RunsItAndSavesItForTheUser)
+TEST_P(RuntimeChosenWithTheFolderBrowser, RunsItAndSavesItForTheUser)
 {
     if (standInVm.empty()) {
         GTEST_SKIP() << "no stand-in VM library was named";
@@ -330,10 +360,11 @@ TEST(RuntimeChosenWithTheFolderBrowser, RunsItAndSavesItForTheUser)
         "[Class Path]\r\nClass Path=app.jar\r\n" + kProductSection;
     LauncherFolder folder(ini);
     ASSERT_TRUE(folder.copied());
-    const std::string runtime = windowsPath(folder.file("runtime"));
-    std::filesystem::create_directories(runtime + "\\bin\\server");
-    std::ofstream(runtime + "\\bin\\java.dll").put('\0');
-    ASSERT_TRUE(CopyFileA(standInVm.c_str(), (runtime + "\\bin\\server\\jvm.dll").c_str(), FALSE));
+    const std::string runtime = folder.folder() + "\\" + GetParam().folder;
+    const std::wstring wideRuntime = utf16FromUtf8(runtime);
+    std::filesystem::create_directories(std::filesystem::path(wideRuntime + L"\\bin\\server"));
+    std::ofstream(std::filesystem::path(wideRuntime + L"\\bin\\java.dll")).put('\0');
+    ASSERT_TRUE(CopyFileW(utf16FromUtf8(standInVm).c_str(), (wideRuntime + L"\\bin\\server\\jvm.dll").c_str(), FALSE));
     const std::string record = windowsPath(folder.file("record"));
     ScopedEnvironmentVariable recordTo("TARN_STAND_IN_VM_RECORD", record);
 
@@ -359,12 +390,14 @@ TEST(RuntimeChosenWithTheFolderBrowser, RunsItAndSavesItForTheUser)
         std::string failure;
         ASSERT_TRUE(chooseFolder(browser, process.get(), runtime, failure)) << failure;
 
-        ASSERT_TRUE(waitForEnabled(GetDlgItem(dialog, IDOK))) << "OK stayed disabled for " << runtime;
-        EXPECT_EQ(windowText(GetDlgItem(dialog, kFolderEdit)), runtime);
+        ASSERT_TRUE(waitForEnabled(GetDlgItem(dialog, IDOK)))
+            << "OK stayed disabled for " << runtime << "; the edit holds \""
+            << utf8FromUtf16(wideWindowText(GetDlgItem(dialog, kFolderEdit))) << "\"";
+        EXPECT_EQ(wideWindowText(GetDlgItem(dialog, kFolderEdit)), wideRuntime);
         EXPECT_EQ(readFile(folder.userFilePath()), "") << "saved before OK";
         // Nor does one after a choice: the choice stays.
         browseAndCancel(launcher, dialog);
-        EXPECT_EQ(windowText(GetDlgItem(dialog, kFolderEdit)), runtime);
+        EXPECT_EQ(wideWindowText(GetDlgItem(dialog, kFolderEdit)), wideRuntime);
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
         PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
         DWORD exitCode = 1;
@@ -372,7 +405,8 @@ TEST(RuntimeChosenWithTheFolderBrowser, RunsItAndSavesItForTheUser)
         EXPECT_EQ(exitCode, kRuns);
     }
     EXPECT_NE(readFile(record).find("main standin/Returns\n"), std::string::npos) << readFile(record);
-    EXPECT_EQ(profileValue(folder.userFilePath(), "Java Runtime Environment", "JRE Path"), runtime + "\\");
+    EXPECT_EQ(utf8FromUtf16(wideProfileValue(folder.userFilePath(), L"Java Runtime Environment", L"JRE Path")),
+              runtime + "\\");
     EXPECT_EQ(fileBytes(folder.iniPath()), ini);
 
     // The next start reads the saved folder first and asks nothing.
@@ -385,6 +419,9 @@ TEST(RuntimeChosenWithTheFolderBrowser, RunsItAndSavesItForTheUser)
     EXPECT_EQ(exitCode, kRuns);
     EXPECT_NE(readFile(record).find("main standin/Returns\n"), std::string::npos) << readFile(record);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuntimeChosenWithTheFolderBrowser, testing::ValuesIn(kChosenRuntimeCases),
+                         [](const testing::TestParamInfo<ChosenRuntimeCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dialog_test

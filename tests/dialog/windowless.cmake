@@ -5,6 +5,7 @@
 add_executable(tarn_windowless_driver
   ${TARN_DIALOG_TEST_DIR}/windowless_failure_driver_test.cpp
   ${TARN_DIALOG_TEST_DIR}/launcher_process.cpp
+  ${TARN_DIALOG_TEST_DIR}/utf8_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/scoped_environment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/temp_folder.cpp
 )
@@ -20,6 +21,15 @@ tarn_wine_test_properties(dialog.windowless_failures)
 # A runtime that another test registered would be found, and no question asked.
 tarn_test_shares(registry dialog.windowless_failures)
 tarn_test_shares(desktop dialog.windowless_failures)
+
+# A path outside the ANSI code page in the box, under a Western locale
+# (code page 1252).
+add_test(NAME dialog.windowless_failure_outside_the_code_page
+  COMMAND tarn_windowless_driver --gtest_brief=1 --gtest_filter=WindowlessOutsideTheCodePage.*
+  $<TARGET_FILE:tarnw> $<TARGET_FILE:jvm>)
+tarn_wine_test_properties(dialog.windowless_failure_outside_the_code_page)
+set_property(TEST dialog.windowless_failure_outside_the_code_page APPEND PROPERTY ENVIRONMENT LC_ALL=de_DE.UTF-8)
+tarn_test_shares(desktop dialog.windowless_failure_outside_the_code_page)
 
 foreach(feature IN LISTS TARN_WINDOWS_RUNTIMES)
   set(test dialog.windowless_failures_java${feature})

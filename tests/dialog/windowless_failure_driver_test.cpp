@@ -21,6 +21,7 @@
 #include "support/profile_files.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "utf8_text.h"
 
 namespace dialog_test {
 namespace {
@@ -77,7 +78,7 @@ private:
     bool copied_ = false;
 };
 
-// The message box as another process sees it.
+// The message box as another process sees it, its texts in UTF-8.
 struct BoxContents {
     std::vector<std::string> buttons;
     std::vector<std::string> texts;  // the static controls that hold text
@@ -90,14 +91,14 @@ BOOL CALLBACK collectControl(HWND control, LPARAM parameter)
     auto* contents = reinterpret_cast<BoxContents*>(parameter);
     const std::string kind = className(control);
     if (kind == "Button") {
-        contents->buttons.push_back(windowText(control));
+        contents->buttons.push_back(utf8FromUtf16(wideWindowText(control)));
     } else if (kind == "Static") {
         const LONG style = GetWindowLongA(control, GWL_STYLE);
         if ((style & SS_TYPEMASK) == SS_ICON) {
             ++contents->icons;
             contents->iconLoaded = contents->iconLoaded || SendMessageA(control, STM_GETICON, 0, 0) != 0;
-        } else if (!windowText(control).empty()) {
-            contents->texts.push_back(windowText(control));
+        } else if (!wideWindowText(control).empty()) {
+            contents->texts.push_back(utf8FromUtf16(wideWindowText(control)));
         }
     }
     return TRUE;
@@ -250,6 +251,43 @@ TEST(WindowlessMissingRuntime, CancelInTheQuestionEndsWithoutABox)
         << (launcher.waitForWindow(kProductTitle, 0) != nullptr ? "a box after Cancel" : "the launcher did not end");
     EXPECT_EQ(hex(exitCode), hex(kFailed));
     EXPECT_EQ(fileBytes(output), "");
+}
+
+// A launcher installed below a folder named in Cyrillic, CJK and a character
+// beyond the basic plane, which no ANSI code page holds together: the box
+// names the library it could not load with its whole path. The ini is
+// UTF-16, as an ANSI one could not name that folder.
+TEST(WindowlessOutsideTheCodePage, BoxNamesTheWholePathOfTheLibrary)
+{
+    TempFolder temp;
+    ScopedEnvironmentVariable appData("APPDATA", temp.file("appdata"));
+    std::filesystem::create_directories(temp.file("appdata"));
+    const std::string installed =
+        windowsPath(temp.path()) + "\\\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9 \xE9\x99\x88 \xF0\x9F\x98\x80";
+    const std::string runtime = installed + "\\runtime";
+    const std::string library = runtime + "\\bin\\server\\jvm.dll";
+    std::filesystem::create_directories(std::filesystem::path(utf16FromUtf8(runtime + "\\bin\\server")));
+    std::ofstream(std::filesystem::path(utf16FromUtf8(runtime + "\\bin\\java.dll"))).put('\0');
+    std::ofstream(std::filesystem::path(utf16FromUtf8(library)), std::ios::binary) << "not a library\n";
+    const std::string launcher = installed + "\\tool.exe";
+    ASSERT_TRUE(CopyFileW(utf16FromUtf8(launcherToCopy).c_str(), utf16FromUtf8(launcher).c_str(), FALSE));
+    const std::wstring ini = utf16FromUtf8("[Java Runtime Environment]\r\nJRE Path=" + runtime +
+                                           "\r\nMain Class=standin.Returns\r\n[Class Path]\r\nClass Path=app.jar\r\n"
+                                           "[Product Information]\r\nProduct Name=" + kProductTitle + "\r\n");
+    std::ofstream(std::filesystem::path(utf16FromUtf8(installed + "\\tool.ini")), std::ios::binary)
+        << utf16File(std::u16string(ini.begin(), ini.end()));
+
+    LauncherProcess process;
+    ASSERT_TRUE(process.start(launcher, installed));
+    HWND box = process.waitForWindow(kProductTitle, kWindowMilliseconds);
+    ASSERT_NE(box, nullptr) << "no \"" << kProductTitle << "\" window of the launcher";
+    const BoxContents contents = contentsOf(box);
+    ASSERT_EQ(contents.texts.size(), 1u);
+    EXPECT_EQ(contents.texts[0], "Failed to load Java VM library: " + library + " (errno = 193).\n");
+    PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    DWORD exitCode = 0;
+    ASSERT_TRUE(process.waitForExit(kExitMilliseconds, exitCode)) << "the launcher did not end";
+    EXPECT_EQ(hex(exitCode), hex(kFailed));
 }
 
 // A real VM's own words for an option it does not know, under the message.

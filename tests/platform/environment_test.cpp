@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/text_conversion.h"
 #include "support/scoped_environment.h"
+#include "support/wide_names.h"
 
 namespace {
 
@@ -119,21 +119,28 @@ TEST(EnvironmentExpansion, LongTextsAreNeverCut)
     EXPECT_EQ(expanded, plain);
 }
 
-// Under a double-byte ANSI code page (run by the double_byte_arguments test
-// with a Japanese locale) values come back whole: Wine's ANSI calls count
-// characters, not bytes, and a count taken as bytes cut them short.
-TEST(DoubleByteEnvironment, ValuesComeBackWhole)
+// Names and values outside the ANSI code page are set, read, expanded and
+// removed whole (run under Wine with code pages 1252 and 932 by the tests
+// files_outside_the_code_page and arguments_outside_the_code_page too).
+class EnvironmentOutsideTheCodePage : public testing::TestWithParam<WideName> {};
+
+TEST_P(EnvironmentOutsideTheCodePage, GoesRound)
 {
-    if (!platform::isLeadByte(0x81)) {
-        GTEST_SKIP() << "the ANSI code page has no double-byte characters";
-    }
-    const std::string value = "\x8f\x6f\x97\xcd.txt";  // two ideographs, then ASCII
-    ScopedEnvironmentVariable variable("TARN_EXPAND_DOUBLE_BYTE", value);
-    EXPECT_EQ(platform::environmentVariable("TARN_EXPAND_DOUBLE_BYTE"), value);
+    const std::string name = "TARN_TEST_" + GetParam().text;
+    const std::string value = GetParam().text + "\\" + GetParam().text + ".txt";
+    ScopedEnvironmentVariable variable(name, value);
+    EXPECT_EQ(platform::environmentVariable(name), value);
     std::string expanded;
-    ASSERT_TRUE(platform::expandEnvironmentReferences(value + "\\%TARN_EXPAND_DOUBLE_BYTE%", expanded));
-    EXPECT_EQ(expanded, value + "\\" + value);
+    ASSERT_TRUE(platform::expandEnvironmentReferences(GetParam().text + "=%" + name + "%", expanded));
+    EXPECT_EQ(expanded, GetParam().text + "=" + value);
+    ASSERT_TRUE(platform::removeEnvironmentVariable(name));
+    EXPECT_EQ(platform::environmentVariable(name), "");
+    ASSERT_TRUE(platform::expandEnvironmentReferences("%" + name + "%", expanded));
+    EXPECT_EQ(expanded, "%" + name + "%");
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, EnvironmentOutsideTheCodePage, testing::ValuesIn(wideNames()),
+                         [](const testing::TestParamInfo<WideName>& info) { return std::string(info.param.name); });
 
 TEST(SearchPath, TheProcessHasOneUnderItsVariable)
 {

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_lock.h"
 #include "platform/file_names.h"
+#include "platform/file_replacement.h"
 #include "support/temp_folder.h"
+#include "support/wide_names.h"
 
 namespace {
 
@@ -251,5 +254,83 @@ TEST(OpenFileForReading, RefusesMissingFilesAndFolders)
     EXPECT_TRUE(platform::fileSize(empty, size));
     EXPECT_EQ(size, 0u);
 }
+
+}  // namespace
+
+namespace {
+
+// Files and folders named outside the ANSI code page, each function of the
+// seam on each name (run under Wine with code page 1252 by the test
+// files_outside_the_code_page too).
+class FilesNamedOutsideTheCodePage : public testing::TestWithParam<WideName> {
+protected:
+    void SetUp() override
+    {
+        folder_ = temp_.file(GetParam().text);
+        ASSERT_TRUE(platform::createDirectory(folder_));
+    }
+
+    std::string inFolder(const std::string& name) const { return folder_ + platform::pathSeparator() + name; }
+
+    TempFolder temp_;
+    std::string folder_;
+};
+
+TEST_P(FilesNamedOutsideTheCodePage, AreWrittenFoundReadAndRemoved)
+{
+    const std::string& text = GetParam().text;
+    EXPECT_TRUE(platform::findFirstMatches(folder_));
+    EXPECT_EQ(platform::pathType(folder_), platform::PathType::folder);
+    EXPECT_FALSE(platform::createDirectory(folder_));
+
+    const std::string file = inFolder(text + ".jar");
+    ASSERT_TRUE(platform::replaceFileContent(file, "first " + text, ""));
+    ASSERT_TRUE(platform::replaceFileContent(file, "second " + text, file));
+    EXPECT_TRUE(platform::findFirstMatches(file));
+    EXPECT_EQ(platform::pathType(file), platform::PathType::file);
+    EXPECT_TRUE(platform::fileIsWritable(file));
+    std::string content;
+    ASSERT_TRUE(platform::readWholeFile(file, content));
+    EXPECT_EQ(content, "second " + text);
+    platform::FileStamp stamp;
+    ASSERT_TRUE(platform::fileStamp(file, stamp));
+    EXPECT_EQ(stamp.size, content.size());
+    // The name as the system lists it, and only the replacement's: its
+    // temporary file is gone.
+    EXPECT_EQ(platform::fileNamesStartingWith(folder_, text), std::vector<std::string>{text + ".jar"});
+
+    std::filesystem::permissions(std::filesystem::u8path(file), std::filesystem::perms::owner_read);
+    EXPECT_TRUE(platform::makeFileWritable(file));
+    EXPECT_TRUE(platform::fileIsWritable(file));
+    EXPECT_TRUE(platform::removeFile(file));
+    EXPECT_EQ(platform::pathType(file), platform::PathType::missing);
+    EXPECT_FALSE(platform::removeFile(file));
+}
+
+TEST_P(FilesNamedOutsideTheCodePage, AreHeldAndRemovedWhileHeld)
+{
+    const std::string path = inFolder(GetParam().text + ".lock");
+    platform::FileLockHandle lock = platform::holdFileExclusively(path);
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(platform::pathType(path), platform::PathType::file);
+    EXPECT_TRUE(platform::removeHeldFile(std::move(lock), path));
+    EXPECT_EQ(platform::pathType(path), platform::PathType::missing);
+}
+
+TEST_P(FilesNamedOutsideTheCodePage, AFolderSoNamedIsTheCurrentOne)
+{
+    const std::string before = platform::currentDirectory();
+    ASSERT_TRUE(platform::setCurrentDirectory(folder_));
+    const std::string current = platform::currentDirectory();
+    ASSERT_TRUE(platform::setCurrentDirectory(before));
+    // The system may spell the folders above differently; its own name is
+    // as given.
+    const std::string& text = GetParam().text;
+    ASSERT_GE(current.size(), text.size()) << current;
+    EXPECT_EQ(current.substr(current.size() - text.size()), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FilesNamedOutsideTheCodePage, testing::ValuesIn(wideNames()),
+                         [](const testing::TestParamInfo<WideName>& info) { return std::string(info.param.name); });
 
 }  // namespace

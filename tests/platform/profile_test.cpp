@@ -8,18 +8,28 @@
 #include <optional>
 #include <vector>
 
+#include "platform/code_page_text.h"
 #include "platform/file_names.h"
-#include "platform/text_conversion.h"
+#include "platform/portable/utf8.h"
 #include "support/profile_files.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-// Text in the ANSI code page of the build: bytes that mean the same
-// characters on both.
-std::string ansi(std::u16string_view text)
+// Names and values as the launcher holds them.
+std::string utf8(std::u16string_view text)
 {
-    return platform::narrowFromUtf16(text);
+    return platform::portable::utf8FromUtf16(text);
+}
+
+// An ANSI file's bytes: the text in the build's code page. A code page
+// that lacks a character gets the UTF-8 bytes, and the case then fails on
+// the value it reads.
+std::string codePageFile(std::u16string_view text)
+{
+    std::string bytes = utf8(text);
+    static_cast<void>(platform::codePageTextFromUtf8(utf8(text), bytes));
+    return bytes;
 }
 
 struct ProfileReadCase {
@@ -55,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileReadCase{"plainValue", "[s]\r\nk=v\r\n", "s", "k", "v"},
         // Section names
         ProfileReadCase{"namesIgnoreAsciiLetterCase", "[SeC]\r\nKeY=v\r\n", "sEc", "kEy", "v"},
-        ProfileReadCase{"nonAsciiLettersKeepTheirCase", ansi(u"[\u00C9]\r\nk=v\r\n"), ansi(u"\u00E9"), "k", "default"},
+        ProfileReadCase{"nonAsciiLettersKeepTheirCase", codePageFile(u"[\u00C9]\r\nk=v\r\n"), utf8(u"\u00E9"), "k",
+                        "default"},
         ProfileReadCase{"blanksAroundHeaderIgnored", " \t[s] \t\r\nk=v\r\n", "s", "k", "v"},
         ProfileReadCase{"blanksInsideBracketsIgnored", "[ \ts\t ]\r\nk=v\r\n", "s", "k", "v"},
         ProfileReadCase{"blanksAroundAskedNamesIgnored", "[s]\r\nk=v\r\n", "  s  ", "\tk ", "v"},
@@ -79,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Values
         ProfileReadCase{"blanksAroundValueRemoved", "[s]\r\nk=  v w  \r\n", "s", "k", "v w"},
         ProfileReadCase{"controlBlanksAroundValueRemoved", "[s]\r\nk=\t\v\f\x1Av\x1A\f\v\t\r\n", "s", "k", "v"},
-        ProfileReadCase{"noBreakSpaceIsNoBlank", ansi(u"[s]\r\nk=\u00A0v\u00A0\r\n"), "s", "k", ansi(u"\u00A0v\u00A0")},
+        ProfileReadCase{"noBreakSpaceIsNoBlank", codePageFile(u"[s]\r\nk=\u00A0v\u00A0\r\n"), "s", "k",
+                        utf8(u"\u00A0v\u00A0")},
         ProfileReadCase{"emptyValueIsNoDefault", "[s]\r\nk=\r\n", "s", "k", ""},
         ProfileReadCase{"blankValueIsEmpty", "[s]\r\nk= \t \r\n", "s", "k", ""},
         // Quotes
@@ -106,11 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileReadCase{"noFinalLineEnd", "[s]\r\nk=v", "s", "k", "v"},
         // Encodings
         ProfileReadCase{"utf16WithMark", utf16File(u"[s]\r\nk= \"v w\" \r\n"), "s", "k", "v w"},
-        ProfileReadCase{"utf16NonAsciiInAnsi", utf16File(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k", ansi(u"caf\u00E9")},
+        ProfileReadCase{"utf16NonAscii", utf16File(u"[s]\r\nk=caf\u00E9 \u9648\r\n"), "s", "k",
+                        utf8(u"caf\u00E9 \u9648")},
         ProfileReadCase{"utf16NamesIgnoreLetterCase", utf16File(u"[SEC]\r\nKEY=v"), "sec", "key", "v"},
         ProfileReadCase{"utf16LoneCarriageReturns", utf16File(u"[s]\rk=v\rj=w"), "s", "j", "w"},
         ProfileReadCase{"utf8MarkSkipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
-        ProfileReadCase{"ansiBytesAsTheyAre", ansi(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k", ansi(u"caf\u00E9")},
+        ProfileReadCase{"ansiReadThroughTheCodePage", codePageFile(u"[s]\r\nk=caf\u00E9\r\n"), "s", "k",
+                        utf8(u"caf\u00E9")},
         // Buffer size
         ProfileReadCase{"valueCutToBuffer", "[s]\r\nk=abcdefghij\r\n", "s", "k", "abcd", 5},
         ProfileReadCase{"valueFillingBuffer", "[s]\r\nk=abcd\r\n", "s", "k", "abcd", 5},
@@ -243,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"sectionAddedToLineFeedFileWithoutFinalLineEnd", "[s]\nk=v", {"t", "j", "new"},
                  {{"s", "k", "v"}, {"s", "j", kNoValue}}},
         KeepCase{"utf16WithLineFeeds", utf16File(u"[s]\n  k = caf\u00E9 \n[t]\nx=\"y\"\n"), {"t", "x", "new"},
-                 {{"s", "k", ansi(u"caf\u00E9")}}},
+                 {{"s", "k", utf8(u"caf\u00E9")}}},
         KeepCase{"laterDuplicatesStayHidden", "[s]\r\nk=1\r\n[s]\r\nk=2\r\nj=3\r\n", {"s", "j", "new"},
                  {{"s", "k", "1"}}}),
     [](const testing::TestParamInfo<KeepCase>& info) { return std::string(info.param.name); });

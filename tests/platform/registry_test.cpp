@@ -76,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyOpenCase{"missingBelowPresent", {"Java Runtime Environment"}, "Java Runtime Environment\\1.6", false, false},
         KeyOpenCase{"otherLetterCase", {"Java Runtime Environment\\1.6.0_07"}, "Java Runtime Environment\\1.6.0_07",
                  true, true},
-        KeyOpenCase{"valueIsNoKey", {}, "JavaHome", false, false}),
+        KeyOpenCase{"valueIsNoKey", {}, "JavaHome", false, false},
+        // Дмитрий\陈 😀
+        KeyOpenCase{"outsideTheCodePage", {u8"\u0414\u043C\u0438\u0442\u0440\u0438\u0439\\\u9648 \U0001F600"},
+                    u8"\u0414\u043C\u0438\u0442\u0440\u0438\u0439\\\u9648 \U0001F600", false, true}),
     [](const testing::TestParamInfo<KeyOpenCase>& info) { return std::string(info.param.name); });
 
 struct EnumerationCase {
@@ -113,8 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Compared in lower case, as Wine does, the underscore comes before
         // letters (in upper case it would come after them).
         EnumerationCase{"underscoreBeforeLetters", {"1.6.0b", "1.6.0_07"}, {"1.6.0_07", "1.6.0b"}},
-        EnumerationCase{"onlyDirectSubkeys", {"1.6\\inner", "1.5"}, {"1.5", "1.6"}}),
+        EnumerationCase{"onlyDirectSubkeys", {"1.6\\inner", "1.5"}, {"1.5", "1.6"}},
+        // 陈, Дмитрий and 😀, in the order of their code points.
+        EnumerationCase{"outsideTheCodePage",
+                        {u8"\u9648", u8"\U0001F600", "1.8", u8"\u0414\u043C\u0438\u0442\u0440\u0438\u0439"},
+                        {"1.8", u8"\u0414\u043C\u0438\u0442\u0440\u0438\u0439", u8"\u9648", u8"\U0001F600"}}),
     [](const testing::TestParamInfo<EnumerationCase>& info) { return std::string(info.param.name); });
+
+const char kHomeOutsideTheCodePage[] =
+    u8"C:\\Users\\\u0414\u043C\u0438\u0442\u0440\u0438\u0439\\\u9648\\\U0001F600";
 
 struct ValueCase {
     const char* name;
@@ -144,8 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"emptyTextIsJustTheTerminator", "", "JavaHome", Bytes{0}},
         ValueCase{"otherLetterCase", "C:\\jre", "JAVAHOME", withTerminator("C:\\jre")},
         ValueCase{"missing", "C:\\jre", "RuntimeLib", std::nullopt},
-        ValueCase{"subkeyIsNoValue", "C:\\jre", "sub", std::nullopt}),
+        ValueCase{"subkeyIsNoValue", "C:\\jre", "sub", std::nullopt},
+        // C:\Users\Дмитрий\陈\😀 in UTF-8, however the system stores it.
+        ValueCase{"textOutsideTheCodePage", kHomeOutsideTheCodePage, "JavaHome",
+                  withTerminator(kHomeOutsideTheCodePage)}),
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RegistryBranch, ReadsAValueNamedOutsideTheCodePage)
+{
+    const std::string name = u8"\u0414\u043C\u0438\u0442\u0440\u0438\u0439 \u9648 \U0001F600";
+    ASSERT_TRUE(registry_.setString("1.6.0_07", name, kHomeOutsideTheCodePage));
+    platform::RegistryKey key = platform::openLocalMachineKey(path("1.6.0_07"));
+    ASSERT_TRUE(key);
+    Bytes data;
+    ASSERT_TRUE(platform::readValueData(key, name, data));
+    EXPECT_EQ(data, withTerminator(kHomeOutsideTheCodePage));
+}
 
 TEST_F(RegistryBranch, ReadsAValueThroughAPathOfOtherLetterCase)
 {

@@ -20,7 +20,7 @@ TempFolder::TempFolder()
                       ("tarn-test-" + std::to_string(platform::currentProcessId()) + "-" + std::to_string(stamp) +
                        "-" + std::to_string(counter++));
     fs::create_directories(folder);
-    path_ = folder.string();
+    path_ = folder.u8string();
     while (!path_.empty() && (path_.back() == '/' || path_.back() == '\\')) {
         path_.pop_back();
     }
@@ -29,7 +29,7 @@ TempFolder::TempFolder()
 TempFolder::~TempFolder()
 {
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    fs::remove_all(fs::u8path(path_), ignored);
 }
 
 std::string TempFolder::file(const std::string& name) const
@@ -40,6 +40,7 @@ std::string TempFolder::file(const std::string& name) const
 std::string TempFolder::writeFile(const std::string& name, const std::string& content) const
 {
     std::string path = file(name);
-    std::ofstream(path, std::ios::binary) << content;
+    // A path is UTF-8, as the seam's are, whatever the system's code page.
+    std::ofstream(fs::u8path(path), std::ios::binary) << content;
     return path;
 }

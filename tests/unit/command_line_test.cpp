@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/launcher_context.h"
-#include "platform/text_conversion.h"
+#include "support/wide_arguments.h"
 
 namespace {
 
@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"doubledQuoteIsNoEscape", "\"a\"\"b\"", {"a", "b"}},
         SplitCase{"tabsDoNotSeparate", "a\tb\tc", {"a\tb\tc"}},
         SplitCase{"optionsArePassedOn", "-nosplash /nosplash", {"-nosplash", "/nosplash"}},
-        SplitCase{"quoteAtEnd", "a \"", {"a", ""}}),
+        SplitCase{"quoteAtEnd", "a \"", {"a", ""}},
+        // "ソ x表" 😀 陈: in code page 932 ソ and 表 end with the byte of a
+        // backslash; in UTF-8 no byte of theirs is a blank or a quote.
+        SplitCase{"outsideAscii", u8"\"\u30BD x\u8868\" \U0001F600 \u9648",
+                  {u8"\u30BD x\u8868", u8"\U0001F600", u8"\u9648"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(SplitArgumentsList, AppendsWithoutClearing)
@@ -76,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"programOnly", "app.exe", {}},
         CommandLineCase{"empty", "", {}},
         CommandLineCase{"onlyWhiteSpace", " \t ", {}},
-        CommandLineCase{"emptyArgumentKept", "app.exe \"\" x", {"", "x"}}),
+        CommandLineCase{"emptyArgumentKept", "app.exe \"\" x", {"", "x"}},
+        // An ideographic space (U+3000) is no white space to trim.
+        CommandLineCase{"ideographicSpaceKept", u8"app.exe a\u3000", {u8"a\u3000"}}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 // Run by the process_arguments test with the extra arguments --tarn-marker,
@@ -94,36 +100,19 @@ TEST(ProcessArguments, ReachTheListUnchangedAndInOrder)
     EXPECT_EQ(StringList(marker + 1, context.arguments.end()), (StringList{"", "a b", "c"}));
 }
 
+// Run by the arguments_outside_the_code_page test (on Windows the
+// outside_the_code_page tests, under code pages 1252 and 932) with the
+// extra arguments of support/run-with-wide-arguments.sh; skipped without
+// them.
+TEST(ArgumentsOutsideTheCodePage, ReachTheListWhole)
+{
+    LauncherContext context;
+    parseCommandLine(context);
+    auto marker = std::find(context.arguments.begin(), context.arguments.end(), kWideArgumentsMarker);
+    if (marker == context.arguments.end()) {
+        GTEST_SKIP() << "run without the marker arguments";
+    }
+    EXPECT_EQ(StringList(marker + 1, context.arguments.end()), wideArguments());
+}
+
 }  // namespace
-
-// Under a double-byte ANSI code page (run by the double_byte_arguments test
-// with a Japanese locale) a trail byte is never a blank or a quote, even
-// where it has the same value.
-class DoubleByteSplit : public testing::TestWithParam<SplitCase> {};
-
-TEST_P(DoubleByteSplit, StepsOverTrailBytes)
-{
-    if (!platform::isLeadByte(0x81)) {
-        GTEST_SKIP() << "the ANSI code page has no double-byte characters";
-    }
-    StringList list;
-    splitArguments(GetParam().text, list);
-    EXPECT_EQ(list, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DoubleByteSplit,
-    testing::Values(SplitCase{"trailBlankIsNoSeparator", "a\x81 b c", {"a\x81 b", "c"}},
-                    SplitCase{"trailQuoteClosesNothing", "\"\x81\"x\" y", {"\x81\"x", "y"}},
-                    SplitCase{"ideographicSpaceIsNoSeparator", "a\x81\x40" "b c", {"a\x81\x40" "b", "c"}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
-
-TEST(DoubleByteCommandLine, TrailingTrailByteIsNotTrimmed)
-{
-    if (!platform::isLeadByte(0x81)) {
-        GTEST_SKIP() << "the ANSI code page has no double-byte characters";
-    }
-    StringList list;
-    parseCommandLineText("app.exe a\x81 ", list);
-    EXPECT_EQ(list, StringList{"a\x81 "});
-}

@@ -30,8 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{222, "Failed to load Java VM library: %s (errno = %d).\n"},
         LoadCase{225, "unknown"},
         LoadCase{230, "invalid arguments"},
+        LoadCase{239, "The Java VM option %s cannot be written in this system's code page. Move the product to a "
+                      "folder whose path the code page can spell, or pack the launcher with the UTF-8 code page "
+                      "(tarn-pack pack --utf8-code-page) for a runtime of Java 19 or later.\n"},
         // Ids without text, inside and outside the catalogue's range.
-        LoadCase{0, ""}, LoadCase{201, ""}, LoadCase{204, ""}, LoadCase{223, ""}, LoadCase{239, ""},
+        LoadCase{0, ""}, LoadCase{201, ""}, LoadCase{204, ""}, LoadCase{223, ""}, LoadCase{240, ""},
         LoadCase{65535, ""}, LoadCase{65536 + 210, ""}),
     [](const testing::TestParamInfo<LoadCase>& info) { return "id" + std::to_string(info.param.id); });
 

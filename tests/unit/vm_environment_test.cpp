@@ -8,7 +8,6 @@
 #include "config/config_file_location.h"
 #include "platform/environment.h"
 #include "platform/file_names.h"
-#include "platform/text_conversion.h"
 #include "support/located_context.h"
 #include "support/path_text.h"
 #include "support/scoped_environment.h"
@@ -39,18 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"moreThanThereAre", "C:\\jre\\jvm.dll", 3, "C:"},
                     CutCase{"trailingSeparator", "C:\\jre\\", 1, "C:\\jre"},
                     CutCase{"rootOnly", "\\jvm.dll", 1, ""},
-                    CutCase{"empty", "", 3, ""}),
+                    CutCase{"empty", "", 3, ""},
+                    // C:\表\ソ\jvm.dll: in code page 932 each ends with
+                    // the byte of a backslash, in UTF-8 none does.
+                    CutCase{"outsideAscii", u8"C:\\\u8868\\\u30BD\\jvm.dll", 1, u8"C:\\\u8868\\\u30BD"}),
     [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
-
-TEST(CutPathTailDoubleByte, ATrailByteIsNoSeparator)
-{
-    const char separator = platform::pathSeparator();
-    if (!platform::isLeadByte(0x81) || separator != '\\') {
-        GTEST_SKIP() << "the ANSI code page has no double-byte characters";
-    }
-    // "\x81\\" is one character; the only separator is the one before it.
-    EXPECT_EQ(cutPathTail("C:\\dir\\a\x81\\b", 1), "C:\\dir");
-}
 
 // A context with the runtime's library at C:\jre\bin\client\jvm.dll, the
 // search path set to C:\Windows, and the variables put back afterwards.

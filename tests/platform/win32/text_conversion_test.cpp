@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@
 namespace {
 
 // What the conversions make of text outside ASCII: Latin, Cyrillic and
-// Japanese characters, so that any two ANSI code pages convert some of
-// them differently.
+// Japanese characters, which any two ANSI code pages would convert
+// differently.
 struct ConversionResults {
     std::string narrow;
     std::u16string wideAgain;
@@ -60,9 +61,8 @@ std::uint32_t convertInALocaleOfAnotherCodePage(void* parameter)
 }
 
 // A thread's locale need not be the system's (a new thread's is not
-// dependably the creating thread's), and the text of a process has one
-// code page: the conversions on a thread of another locale give what they
-// give on this one.
+// dependably the creating thread's): the conversions on a thread of
+// another locale give what they give on this one, UTF-8.
 TEST(TextConversion, AThreadsOwnLocaleDoesNotChangeTheCodePage)
 {
     ConversionResults own = convertSample();
@@ -74,9 +74,23 @@ TEST(TextConversion, AThreadsOwnLocaleDoesNotChangeTheCodePage)
     ASSERT_EQ(exitCode, 0u) << "the thread's locale could not be set";
     ASSERT_NE(run.threadCodePage, GetACP()) << "the thread's locale has the process's code page";
 
+    EXPECT_EQ(own.narrow, u8"\u00C4\u00DF \u0439\u0416 \u8868\u793A");
+    EXPECT_EQ(own.wideAgain, u"\u00C4\u00DF \u0439\u0416 \u8868\u793A");
     EXPECT_EQ(run.results.narrow, own.narrow);
     EXPECT_EQ(run.results.wideAgain, own.wideAgain);
     EXPECT_EQ(run.results.leadBytes, own.leadBytes);
+}
+
+// The outside_the_code_page tests run the conversions and the seam's calls
+// under the ANSI code page that TARN_TEST_ANSI_CODE_PAGE names, which Wine
+// takes from the locale; they would prove nothing under another.
+TEST(AnsiCodePage, IsTheOneTheTestRunAsksFor)
+{
+    const char* asked = std::getenv("TARN_TEST_ANSI_CODE_PAGE");
+    if (asked == nullptr) {
+        GTEST_SKIP() << "no code page asked for";
+    }
+    EXPECT_EQ(GetACP(), static_cast<UINT>(std::strtoul(asked, nullptr, 10)));
 }
 
 }  // namespace

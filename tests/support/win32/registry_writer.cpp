@@ -1,8 +1,9 @@
 #include "support/registry_writer.h"
 
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
-// Keys written with the system's own functions, so that the reading side
+// Keys written with the system's own wide functions, so that the reading side
 // meets them as an installer would leave them. The test program writes in
 // the view of its own kind: a 32-bit one on 64-bit Windows writes under
 // Software\WOW6432Node, where the 32-bit launcher reads.
@@ -37,7 +38,8 @@ TestRegistry::TestRegistry(std::string root, platform::RegistryRoot hive)
 {
     store_->hive = hiveKey(hive);
     HKEY existing = nullptr;
-    if (RegOpenKeyExA(store_->hive, root_.c_str(), 0, KEY_READ, &existing) == ERROR_SUCCESS) {
+    const std::wstring wideRoot = platform::win32::wideText(root_);
+    if (RegOpenKeyExW(store_->hive, wideRoot.c_str(), 0, KEY_READ, &existing) == ERROR_SUCCESS) {
         RegCloseKey(existing);
         return;
     }
@@ -49,10 +51,11 @@ TestRegistry::~TestRegistry()
     if (!store_->created) {
         return;
     }
-    RegDeleteTreeA(store_->hive, root_.c_str());
-    RegDeleteKeyA(store_->hive, root_.c_str());
+    const std::wstring root = platform::win32::wideText(root_);
+    RegDeleteTreeW(store_->hive, root.c_str());
+    RegDeleteKeyW(store_->hive, root.c_str());
     // Fails, as it should, while another run's branch is still there.
-    RegDeleteKeyA(store_->hive, "Software\\TarnTest");
+    RegDeleteKeyW(store_->hive, L"Software\\TarnTest");
 }
 
 bool TestRegistry::ready() const
@@ -63,8 +66,8 @@ bool TestRegistry::ready() const
 bool TestRegistry::createKey(const std::string& path)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(store_->hive, below(root_, path).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExW(store_->hive, platform::win32::wideText(below(root_, path)).c_str(), 0, nullptr, 0, KEY_WRITE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS) {
         return false;
     }
     RegCloseKey(key);
@@ -74,13 +77,15 @@ bool TestRegistry::createKey(const std::string& path)
 bool TestRegistry::setString(const std::string& path, const std::string& name, const std::string& text)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(store_->hive, below(root_, path).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExW(store_->hive, platform::win32::wideText(below(root_, path)).c_str(), 0, nullptr, 0, KEY_WRITE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS) {
         return false;
     }
-    // A string value's data ends with its terminator.
-    LONG result = RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                                 static_cast<DWORD>(text.size() + 1));
+    // A string value's data is UTF-16 and ends with its terminator.
+    const std::wstring wide = platform::win32::wideText(text);
+    LONG result = RegSetValueExW(key, platform::win32::wideText(name).c_str(), 0, REG_SZ,
+                                 reinterpret_cast<const BYTE*>(wide.c_str()),
+                                 static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
     return result == ERROR_SUCCESS;
 }

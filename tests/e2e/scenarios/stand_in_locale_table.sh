@@ -154,7 +154,7 @@ classPath $W\\app.jar
     product_code="{2B9C7E40-5D1A-4F36-8E02-6C3B1A9D7F15}"
     appdata="$W\\${outside[0]} profile"
     runtime="$W\\${outside[2]} chosen"
-    ini=${ini/"[Java Runtime Environment]${crlf}"/"[Product Information]${crlf}Product Name=$product${crlf}Product Code=$product_code${crlf}[Java Runtime Environment]${crlf}"}
+    ini="[Product Information]${crlf}Product Name=$product${crlf}Product Code=$product_code${crlf}$ini"
     WINDOWS_SET=("APPDATA=$appdata")
     setup_row() {
       rm -r jre && stand_in_runtime "${outside[2]} chosen" || return 1
@@ -179,7 +179,10 @@ main standin/TextUnits
       expected_main+="units $(units "$argument")"$'\n'
     done
     verify() {
-      [ -f "$output" ] && [ -f "$error" ] || { echo "the redirection files are missing; the folder holds:"; ls; return 1; }
+      [ -f "$output" ] && [ -f "$error" ] && return 0
+      echo "the redirection files are missing; the folder holds:"
+      ls
+      return 1
     }
     ;;
   second_start)

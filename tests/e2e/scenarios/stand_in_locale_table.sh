@@ -14,7 +14,8 @@
 #                     the runtime beside it; its folder the working folder
 #   class_path        class path entries (a folder, a JAR in a folder),
 #                     taken from the launcher's folder: the VM gets them in
-#                     the code page, through their short (8.3) names
+#                     the code page, through their short (8.3) names, and
+#                     an entry that the code page spells as it is
 #   jre_path          "JRE Path" and the runtime's folder
 #   java_home         JAVA_HOME
 #   registered_home   a registered JavaHome
@@ -110,13 +111,26 @@ case "$row" in
     }
     ;;
   class_path)
-    class_path="Class Path=${outside[0]}\\${outside[1]}.jar;lib ${outside[2]};app.jar${crlf}Relative To=launcher"
+    # The last entry the code page spells (with 932, 表's second byte is
+    # that of a backslash): it goes as it is, in the code page's bytes.
+    class_path="Class Path=${outside[0]}\\${outside[1]}.jar;lib ${outside[2]};app.jar;$inside.jar"
+    class_path+="${crlf}Relative To=launcher"
     expected_class_path="classPath $W\\${outside[0]}\\${outside[1]}.jar
 classPath $W\\lib ${outside[2]}
 classPath $W\\app.jar
+classPath $W\\$inside.jar
 "
     setup_row() {
-      mkdir "${outside[0]}" "lib ${outside[2]}" && : >"${outside[0]}/${outside[1]}.jar" && : >app.jar
+      mkdir "${outside[0]}" "lib ${outside[2]}" && : >"${outside[0]}/${outside[1]}.jar" && : >app.jar &&
+        : >"$inside.jar"
+    }
+    verify() {
+      local spelt
+      spelt=$(printf '%s' ";$W\\$inside.jar" | iconv -f UTF-8 -t "$encoding")
+      grep -a '^option -Djava.class.path=' record | grep -aqF -- "$spelt" && return 0
+      echo "the class path option does not end with $inside.jar in the code page:"
+      grep -a '^option -Djava.class.path=' record
+      return 1
     }
     ;;
   jre_path)

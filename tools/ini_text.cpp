@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/code_page_text.h"
 #include "platform/portable/utf8.h"
 #include "platform/text_conversion.h"
 
@@ -67,7 +68,7 @@ bool iniTextFromFile(const Bytes& bytes, std::u16string& text, std::string& erro
         bool valid = false;
         decoded = platform::portable::utf16FromUtf8(textOf(bytes, 0), valid);
         if (!valid) {
-            decoded = platform::utf16FromNarrow(textOf(bytes, 0));
+            decoded = platform::utf16FromNarrow(platform::utf8FromCodePageText(textOf(bytes, 0)));
         }
     }
     text = withCrLf(decoded);

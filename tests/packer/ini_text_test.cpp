@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/code_page_text.h"
 #include "platform/text_conversion.h"
 #include "support/bytes_of.h"
 
@@ -48,7 +49,7 @@ TEST_P(NotUtf8, IsReadInTheAnsiCodePage)
     std::u16string text;
     std::string error;
     ASSERT_TRUE(packer::iniTextFromFile(bytesOf("k=" + GetParam().second + "\n"), text, error)) << error;
-    EXPECT_EQ(text, u"k=" + platform::utf16FromNarrow(GetParam().second) + u"\r\n");
+    EXPECT_EQ(text, u"k=" + platform::utf16FromNarrow(platform::utf8FromCodePageText(GetParam().second)) + u"\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotUtf8,

@@ -33,8 +33,17 @@
 #   CLASSES          when set, the compiled Java fixtures (TARN_TEST_CLASSES)
 #                    are copied into the folder "classes"
 #   RUN_ENVIRONMENT  array of NAME=VALUE set for the launcher's run
+#   WINDOWS_SET      array of NAME=VALUE that Windows' cmd sets before it
+#                    starts the launcher (Windows only): Wine sets APPDATA
+#                    and the profile's other folders from its own profile,
+#                    whatever the Linux environment says. The arguments
+#                    then pass through cmd's command line, so they hold no
+#                    quotes and none of its special characters
 #   START_FOLDER     the folder, relative to the scenario's, that the
 #                    launcher is started from (default: the scenario's own)
+#   PROGRAM          the launcher that is run, relative to the scenario's
+#                    folder, where setup has put it (default: the copy
+#                    "tool" itself), for a launcher of another name or folder
 #   RUN_TIMEOUT      when set, the seconds the launcher's run may take; a run
 #                    that takes longer is ended and fails the scenario
 #   EXPECTED_RECORD  exact text the stand-in VM library records
@@ -119,7 +128,7 @@ fi
 
 CASE="${TARN_SCENARIO_CASE:-}"
 LAUNCHER_BITS="${TARN_LAUNCHER_BITS:?says whether the launcher is a 32- or 64-bit program}"
-unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN RUN_TIMEOUT
+unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN RUN_TIMEOUT PROGRAM
 unset -f setup verify cleanup before_pack
 RUNNER=("${runner[@]}")
 windows_variable() {
@@ -137,6 +146,7 @@ PACK_PASS_PHRASE="pass phrase of the scenarios"
 ARGS=()
 PACK_OPTIONS=()
 RUN_ENVIRONMENT=()
+WINDOWS_SET=()
 RUNTIME=none
 EXPECTED_STDOUT=""
 EXPECTED_STDERR=""
@@ -228,12 +238,18 @@ time_limit=()
 [ "${RUN_TIMEOUT+set}" = set ] && time_limit=(timeout --kill-after=10 "$RUN_TIMEOUT")
 (
   for assignment in "${RUN_ENVIRONMENT[@]}"; do export "$assignment"; done
-  program="./tool$extension"
+  program="./${PROGRAM:-tool$extension}"
   if [ -n "$START_FOLDER" ]; then
     cd "$START_FOLDER" || exit 125
-    program="$work/tool$extension"
+    program="$work/${PROGRAM:-tool$extension}"
   fi
-  exec "${time_limit[@]}" "${runner[@]}" "$program" "${ARGS[@]}"
+  command=("$program")
+  if [ "${#WINDOWS_SET[@]}" -gt 0 ]; then
+    command=(cmd /c)
+    for assignment in "${WINDOWS_SET[@]}"; do command+=(set "$assignment" '&&'); done
+    command+=("${program//\//\\}")
+  fi
+  exec "${time_limit[@]}" "${runner[@]}" "${command[@]}" "${ARGS[@]}"
 ) >stdout 2>stderr
 status=$?
 # timeout's own statuses: the run was ended, after TERM or after KILL.

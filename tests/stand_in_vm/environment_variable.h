@@ -6,7 +6,7 @@
 
 namespace stand_in {
 
-// The variable's value; empty when it is unset.
+// The variable's value in UTF-8; empty when it is unset.
 std::string environmentVariable(const char* name);
 
 // The name of the program and library search path variable.

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/lock.h"
+#include "platform/portable/utf8.h"
 
 namespace stand_in {
 
@@ -103,7 +104,28 @@ jni::jobject newString(const std::string& bytes)
 {
     jni::jobject text = newObject(*findClassInfo("java/lang/String"));
     text->bytes = bytes;
+    bool valid = true;
+    text->units = platform::portable::utf16FromUtf8(bytes, valid);
     return text;
+}
+
+jni::jobject newStringFromUnits(const std::u16string& units)
+{
+    jni::jobject text = newString(platform::portable::utf8FromUtf16(units));
+    text->units = units;
+    return text;
+}
+
+std::string hexUnits(const std::u16string& units)
+{
+    std::string hex;
+    char unit[8];
+    for (char16_t code : units) {
+        std::snprintf(unit, sizeof unit, "%04x", static_cast<unsigned>(code));
+        hex += (hex.empty() ? "" : " ");
+        hex += unit;
+    }
+    return hex;
 }
 
 jni::jobject pendingException()

@@ -42,6 +42,8 @@ struct jni::ObjectData {
     const stand_in::ClassInfo* denotes = nullptr;   // set on class objects only
     std::string bytes;                  // a String's characters in UTF-8, a byte stream's contents,
                                         // a Throwable's message, a file stream's name
+    std::u16string units;               // a String's UTF-16 units exactly as given (a lone
+                                        // surrogate too)
     std::string trace;                  // a Throwable's backtrace lines
     std::vector<jni::jobject> elements;  // an object array's elements
     std::FILE* file = nullptr;          // a file stream's open file
@@ -77,6 +79,12 @@ void addMethod(ClassInfo& type, const char* name, const char* signature, bool is
 // A new object of `type` (a String's, array's or stream's contents empty).
 jni::jobject newObject(const ClassInfo& type);
 jni::jobject newString(const std::string& bytes);
+// A String of exactly these UTF-16 units, as NewString makes it.
+jni::jobject newStringFromUnits(const std::u16string& units);
+
+// UTF-16 units in hexadecimal, four digits each, separated by blanks: as the
+// Java fixture tarn.fixtures.TextUnits prints them.
+std::string hexUnits(const std::u16string& units);
 
 // The pending exception, null when none.
 jni::jobject pendingException();

@@ -13,7 +13,6 @@
 #include "java_world.h"
 #include "record.h"
 #include "table_slot.h"
-#include "platform/portable/utf8.h"
 
 namespace stand_in {
 
@@ -269,7 +268,7 @@ void TARN_JNICALL callStaticVoidMethodA(jni::JNIEnv*, jni::jclass, jni::jmethodI
     method->body(nullptr, arguments);
 }
 
-jni::jstring TARN_JNICALL newStringFromUnits(jni::JNIEnv*, const jni::jchar* units, jni::jsize length)
+jni::jstring TARN_JNICALL newStringOfUnits(jni::JNIEnv*, const jni::jchar* units, jni::jsize length)
 {
     if (!callable("NewString")) {
         return nullptr;
@@ -281,10 +280,10 @@ jni::jstring TARN_JNICALL newStringFromUnits(jni::JNIEnv*, const jni::jchar* uni
     if (length > 0 && !present(units, "NewString", "text")) {
         return nullptr;
     }
-    // Java keeps a String's characters as given; the stand-in keeps them in
-    // UTF-8, where a lone surrogate shows as U+FFFD.
+    // Java keeps a String's characters as given; the stand-in keeps them
+    // so too, and in UTF-8, where a lone surrogate shows as U+FFFD.
     std::u16string text(reinterpret_cast<const char16_t*>(units), static_cast<std::size_t>(length));
-    return newString(platform::portable::utf8FromUtf16(text));
+    return stand_in::newStringFromUnits(text);
 }
 
 // A real VM's form of a String's UTF-8: U+0000 as C0 80, and a character
@@ -380,7 +379,7 @@ jni::NativeInterface makeNativeTable()
     table.CallStaticIntMethodV = callStaticIntMethodV;
     table.CallStaticVoidMethodV = callStaticVoidMethodV;
     table.CallStaticVoidMethodA = callStaticVoidMethodA;
-    table.NewString = newStringFromUnits;
+    table.NewString = newStringOfUnits;
     table.GetStringUTFChars = getStringUTFChars;
     table.ReleaseStringUTFChars = releaseStringUTFChars;
     table.NewObjectArray = newObjectArray;

@@ -9,6 +9,7 @@
 
 #include "address_space.h"
 #include "java_world.h"
+#include "long_path_name.h"
 #include "platform/lock.h"
 #include "pause.h"
 #include "process_exit.h"
@@ -271,6 +272,36 @@ void logServiceMain(const char* program, jni::jobject arguments)
 
 std::atomic<bool> stopCalled{false};
 
+// The UTF-16 units of each String of an argument array, one record line
+// of `kind` each ("null" for a null element).
+void recordUnits(const char* kind, jni::jobject array)
+{
+    if (array == nullptr) {
+        return;
+    }
+    for (jni::jobject element : array->elements) {
+        record(kind, element == nullptr ? "null" : hexUnits(element->units));
+    }
+}
+
+jni::jvalue textUnitsMain(jni::jobject, const Arguments& arguments)
+{
+    recordMain("standin/TextUnits", arguments[0].l);
+    recordUnits("units", arguments[0].l);
+    record("workingFolder", workingFolder());
+    if (fileExists("run-until-stopped")) {
+        runUntilStopped();
+    }
+    return nothing();
+}
+
+jni::jvalue textUnitsSecondaryMain(jni::jobject, const Arguments& arguments)
+{
+    recordUnits("secondaryUnits", arguments[0].l);
+    recordCall("void", stringsOf(arguments[0].l));
+    return nothing();
+}
+
 jni::jvalue serviceWaitsForStopMain(jni::jobject, const Arguments& arguments)
 {
     logServiceMain("standin/ServiceWaitsForStop", arguments[0].l);
@@ -341,6 +372,9 @@ void addScriptedPrograms()
               serviceWithoutStopMain);
     addMethod(addClass("standin/ServiceReturnsAtOnce", ObjectKind::plain), "main", kMainSignature, true,
               serviceReturnsAtOnceMain);
+    ClassInfo& textUnits = addClass("standin/TextUnits", ObjectKind::plain);
+    addMethod(textUnits, "main", kMainSignature, true, textUnitsMain);
+    addMethod(textUnits, "secondaryMain", kMainSignature, true, textUnitsSecondaryMain);
     addClass("standin/NoMain", ObjectKind::plain);
     addClass("standin/QuietNoMain", ObjectKind::plain).quietLookups = true;
 }

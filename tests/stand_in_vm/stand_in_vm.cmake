@@ -16,7 +16,9 @@ set(TARN_STAND_IN_VM_SOURCES
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/address_space.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/environment_variable.cpp
   ${PROJECT_SOURCE_DIR}/platform/${TARN_PLATFORM}/lock.cpp
+  ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/long_path_name.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/new_file.cpp
+  ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/option_text.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/pause.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/process_exit.cpp
   ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/thread_locale.cpp

@@ -42,6 +42,10 @@
 //   jvmPath <value>            and the environment the VM inherits:
 //   jvmHome <value>              TARN_JVM_PATH, TARN_JVM_HOME and the
 //   searchPath <value>           search path (Path, PATH on the host)
+//   classPath <entry>          each entry of -Djava.class.path=, decoded as
+//                              the VM decodes options (the ANSI code page
+//                              on Windows) and in its long form, so that a
+//                              short (8.3) name shows the file it names
 //   threadLocale <id>        the creating thread's locale was set (above)
 //   class <name>             each FindClass, found or not
 //   setOut <file>            System.setOut, with the name of the file its
@@ -97,6 +101,16 @@
 //   standin/UsesStack    takes as many MiB of its thread's stack as its
 //                        first argument says, in frames of 64 KiB, each
 //                        touched, then records "stackUsed <MiB>"
+//   standin/TextUnits    records "units <hex>" for each argument: the
+//                        UTF-16 units of the String exactly as NewString
+//                        was given them, four hexadecimal digits each,
+//                        separated by blanks; then "workingFolder <folder>"
+//                        (UTF-8), and, while a file "run-until-stopped"
+//                        is in the working folder, runs as the
+//                        single-instance programs below do; its void
+//                        secondaryMain records "secondaryUnits <hex>" for
+//                        each argument and appends "void <count> [...]"
+//                        to "calls"
 // the single-instance programs, as the Java fixtures tarn.fixtures.*, whose
 // main writes the empty file "started" in the working folder and returns
 // once a file "stop" is there:
@@ -134,7 +148,9 @@
 #include "environment_variable.h"
 #include "exports.h"
 #include "invoke_interface.h"
+#include "long_path_name.h"
 #include "native_interface.h"
+#include "option_text.h"
 #include "record.h"
 #include "thread_locale.h"
 #include "thread_stack.h"
@@ -180,6 +196,25 @@ bool parseOptions(const jni::JavaVMInitArgs& arguments)
     return true;
 }
 
+void recordClassPath(const jni::JavaVMInitArgs& arguments)
+{
+    std::string classPath;
+    if (!optionValue(arguments, "-Djava.class.path=", classPath)) {
+        return;
+    }
+    const std::string text = stand_in::optionTextAsUtf8(classPath);
+    const char separator = stand_in::classPathSeparator();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        stand_in::record("classPath", stand_in::longPathName(text.substr(start, end - start)));
+        start = end + 1;
+    }
+}
+
 void recordArguments(const jni::JavaVMInitArgs& arguments)
 {
     stand_in::record("version", stand_in::hexNumber(arguments.version));
@@ -195,6 +230,7 @@ void recordArguments(const jni::JavaVMInitArgs& arguments)
     stand_in::record("jvmPath", stand_in::environmentVariable("TARN_JVM_PATH"));
     stand_in::record("jvmHome", stand_in::environmentVariable("TARN_JVM_HOME"));
     stand_in::record("searchPath", stand_in::environmentVariable(stand_in::searchPathVariable()));
+    recordClassPath(arguments);
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include "base/trace.h"
 #include "platform/code_page_text.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "platform/short_path_name.h"
 #include "vmhost/launcher_relative_paths.h"
 
 namespace {
 
 enum class PathShape {
-    // A list of paths with the search path's separator between them.
+    // A search list of paths with the search path's separator between them.
     list,
+    // Files named with the same separator, that the VM may still have to
+    // write: none is ever left out.
+    files,
     // One path, the whole value.
     single,
     // A library or JAR, then "=" and its own options.
@@ -35,7 +39,7 @@ constexpr PathOption kPathOptions[] = {
     {"-Xbootclasspath/p:", PathShape::list},
     {"-Xbootclasspath:", PathShape::list},
     // A dynamic archive may name its base archive before it.
-    {"-XX:SharedArchiveFile=", PathShape::list},
+    {"-XX:SharedArchiveFile=", PathShape::files},
     {"-XX:ArchiveClassesAtExit=", PathShape::single},
     {"-XX:AOTCache=", PathShape::single},
     {"-XX:AOTConfiguration=", PathShape::single},
@@ -82,23 +86,30 @@ bool pathInCodePage(const std::string& path, std::string& out, const CodePageSpe
     return true;
 }
 
-bool pathListInCodePage(const std::string& list, std::string& out, const CodePageSpelling& spelling)
+bool pathListInCodePage(const std::string& list, bool leaveOutMissing, std::string& out,
+                        const CodePageSpelling& spelling)
 {
     const char separator = platform::searchPathSeparator();
     std::string written;
+    bool first = true;
     std::string::size_type start = 0;
     for (;;) {
         const std::string::size_type end = list.find(separator, start);
         const std::string entry = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string spelt;
-        if (!pathInCodePage(entry, spelt, spelling)) {
+        if (pathInCodePage(entry, spelt, spelling)) {
+            written += (first ? "" : std::string(1, separator)) + spelt;
+            first = false;
+        } else if (!leaveOutMissing || spelling.exists(entry)) {
             return false;
+        } else {
+            trace([&] {
+                return "path " + entry + " left out of a VM option: it names nothing, and the code page cannot write it";
+            });
         }
-        written += spelt;
         if (end == std::string::npos) {
             break;
         }
-        written += separator;
         start = end + 1;
     }
     out = std::move(written);
@@ -109,7 +120,9 @@ bool valueInCodePage(const std::string& value, PathShape shape, std::string& out
 {
     switch (shape) {
     case PathShape::list:
-        return pathListInCodePage(value, out, spelling);
+        return pathListInCodePage(value, true, out, spelling);
+    case PathShape::files:
+        return pathListInCodePage(value, false, out, spelling);
     case PathShape::single:
         return pathInCodePage(value, out, spelling);
     case PathShape::agent: {
@@ -132,7 +145,8 @@ bool valueInCodePage(const std::string& value, PathShape shape, std::string& out
 
 const CodePageSpelling& systemSpelling()
 {
-    static const CodePageSpelling spelling{platform::codePageTextFromUtf8, platform::shortPathName};
+    static const CodePageSpelling spelling{platform::codePageTextFromUtf8, platform::shortPathName,
+                                           platform::findFirstMatches};
     return spelling;
 }
 

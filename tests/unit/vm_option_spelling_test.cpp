@@ -58,8 +58,15 @@ bool noShortPath(const std::string&, std::string&)
     return false;
 }
 
-const CodePageSpelling kWithShortNames{latinCodePage, knownShortPath};
-const CodePageSpelling kWithoutShortNames{latinCodePage, noShortPath};
+// What exists is what has a short name above, with or without the system
+// giving it.
+bool knownPath(const std::string& path)
+{
+    return shortNames().count(path) != 0;
+}
+
+const CodePageSpelling kWithShortNames{latinCodePage, knownShortPath, knownPath};
+const CodePageSpelling kWithoutShortNames{latinCodePage, noShortPath, knownPath};
 
 struct SpellingCase {
     const char* name;
@@ -115,8 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt},
         SpellingCase{"noShortNamesOnTheSystem", nativePathText("-Djava.class.path=\\Użytkownicy\\Łukasz\\app"),
                      std::nullopt, &kWithoutShortNames},
-        SpellingCase{"missingEntryHasNoShortForm", nativePathText("-Djava.class.path=\\Użytkownicy\\Zofia\\app.jar"),
-                     std::nullopt},
+        // A search path inherited from the user's settings often names a
+        // folder that is gone: it holds nothing, so it is left out.
+        SpellingCase{"missingEntryLeftOut",
+                     nativePathText("-Djava.library.path=\\Użytkownicy\\Łukasz\\app;\\Użytkownicy\\Zofia\\bin;"
+                                    "lib"),
+                     nativePathText("-Djava.library.path=\\UYTKOW~1\\UKASZ~1\\app;lib")},
+        SpellingCase{"missingSingleFileHasNoShortForm",
+                     nativePathText("-XX:HeapDumpPath=\\Użytkownicy\\Zofia\\dump.hprof"), std::nullopt},
         SpellingCase{"notUtf8Refused", "-Dx=\xFF", std::nullopt}),
     [](const testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.name); });
 

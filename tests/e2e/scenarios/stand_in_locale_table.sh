@@ -25,11 +25,13 @@
 #                     Output File and Error File
 #   second_start      a second start's arguments, handed to the running
 #                     instance's secondaryMain
-#   no_short_name     a class path entry that the code page cannot spell
-#                     and that has no short name (a folder not there yet):
-#                     message 239 names it, once; exit code 255, no VM
+#   missing_entry     a class path entry that the code page cannot spell
+#                     and that names nothing (so has no short name either):
+#                     left out of the option, the program starts with the
+#                     others
 #   option_outside    a VM option that the code page cannot spell and that
-#                     names no file: the same
+#                     names no file: message 239 names it, once; exit code
+#                     255, no VM
 #
 # Wine gives every file whose name is not a valid 8.3 name a short name of
 # its own (the characters outside ASCII as "_", then "~" and a hash, such as
@@ -37,7 +39,7 @@
 # none.
 WINDOWS_ONLY=yes
 # The rows, each under both code pages (read by e2e.cmake: written out, on one line).
-CASES=(cp1252_launcher cp1252_class_path cp1252_jre_path cp1252_java_home cp1252_registered_home cp1252_per_user_file cp1252_text cp1252_second_start cp1252_no_short_name cp1252_option_outside cp932_launcher cp932_class_path cp932_jre_path cp932_java_home cp932_registered_home cp932_per_user_file cp932_text cp932_second_start cp932_no_short_name cp932_option_outside)
+CASES=(cp1252_launcher cp1252_class_path cp1252_jre_path cp1252_java_home cp1252_registered_home cp1252_per_user_file cp1252_text cp1252_second_start cp1252_missing_entry cp1252_option_outside cp932_launcher cp932_class_path cp932_jre_path cp932_java_home cp932_registered_home cp932_per_user_file cp932_text cp932_second_start cp932_missing_entry cp932_option_outside)
 REGISTRY_CASES=(cp1252_registered_home cp932_registered_home)
 RUNTIME=stand-in
 # A launcher that finds no runtime asks for one in a dialog, which nobody
@@ -229,16 +231,14 @@ secondaryUnits $(units "${ARGS[1]}")
       return 0
     }
     ;;
-  no_short_name | option_outside)
+  missing_entry)
+    class_path="Class Path=app.jar;later ${outside[1]}"
+    ;;
+  option_outside)
     # The option the message names, as a redirected stream shows it: in the
     # code page, where CJK that it lacks is "?".
-    if [ "$row" = no_short_name ]; then
-      class_path="Class Path=app.jar;later ${outside[1]}"
-      named="-Djava.class.path=app.jar;later ?"
-    else
-      ini+="Virtual Machine Parameters=-Dtarn.text=${outside[1]}${crlf}"
-      named="-Dtarn.text=?"
-    fi
+    ini+="Virtual Machine Parameters=-Dtarn.text=${outside[1]}${crlf}"
+    named="-Dtarn.text=?"
     EXPECTED_EXIT=255
     unset EXPECTED_STDOUT EXPECTED_STDERR
     verify() {

@@ -171,8 +171,11 @@ register_runtimes() {
     } >runtimes.reg
     "${RUNNER[@]}" reg import runtimes.reg >/dev/null 2>&1 || return 1
     # The long value must be there whole, or the case would test nothing.
+    # (awk's index, not grep -F: grep takes seconds over a pattern of 64 KiB
+    # that repeats one letter.)
     "${RUNNER[@]}" reg query "${jre_key/HKEY_LOCAL_MACHINE/HKLM}\\1.9" /v JavaHome 2>/dev/null | tr -d '\r' |
-      grep -qF "$long_home" || { echo "the 64 KiB JavaHome was not written"; return 1; }
+      want="$long_home" awk 'index($0, ENVIRON["want"]) { found = 1 } END { exit !found }' ||
+      { echo "the 64 KiB JavaHome was not written"; return 1; }
     rm runtimes.reg
   else
     local key="registry/HKEY_LOCAL_MACHINE/Software/JavaSoft/Java Runtime Environment"

@@ -1,0 +1,58 @@
+# "Splash Image": before the VM is created, the runtime's own splash screen
+# library is loaded from the runtime's folder, initialised, given the image
+# by its full path and told the image's name (no JAR). A relative path is
+# taken from the launcher's folder (the run starts from another one), after
+# its %VAR% references are expanded. On a 200 % screen the library names
+# "<name>@2x.png" when it is there, and that file is loaded at that scale
+# while the name stays the image's own; without it, or with a library of a
+# runtime before Java 9 (no scaled entry points), the image itself is loaded.
+CASES=(absolute relative variable scaled scaled_image_missing unscaled_library)
+RUNTIME=stand-in
+START_FOLDER=elsewhere
+crlf=$'\r\n'
+image="${NATIVE_WORK}${SEP}images${SEP}splash.png"
+scaled_image="${NATIVE_WORK}${SEP}images${SEP}splash@2x.png"
+case "$CASE" in
+  absolute) configured="$image" ;;
+  relative) configured="images${SEP}splash.png" ;;
+  variable) configured="%TARN_IMAGES%${SEP}splash.png"; RUN_ENVIRONMENT=("TARN_IMAGES=images") ;;
+  scaled | scaled_image_missing) configured="$image"; RUN_ENVIRONMENT=("TARN_STAND_IN_SPLASH_SCALE=2") ;;
+  unscaled_library) configured="$image"; SPLASH=unscaled ;;
+esac
+INI="[Application]${crlf}Splash Image=$configured${crlf}"
+INI+="[Java Runtime Environment]${crlf}Main Class=standin.Returns${crlf}[Class Path]${crlf}Class Path=app.jar${crlf}"
+png=$'\x89PNG\r\n\x1a\n'
+setup() {
+  mkdir elsewhere images && printf '%s' "$png" >images/splash.png || return 1
+  [ "$CASE" = scaled ] && printf '%s' "$png" >images/splash@2x.png
+  return 0
+}
+if [ "$PLATFORM" = windows ]; then
+  library="${NATIVE_WORK}${SEP}jre${SEP}bin${SEP}splashscreen.dll"
+else
+  library="${NATIVE_WORK}/jre/lib/libsplashscreen.so"
+fi
+RECORD_KINDS="splashLibrary SplashInit SplashGetScaledImageName SplashSetScaleFactor SplashLoadFile SplashLoadMemory"
+RECORD_KINDS+=" SplashSetFileJarName SplashClose version main"
+EXPECTED_RECORD="splashLibrary $library
+SplashInit
+"
+case "$CASE" in
+  scaled)
+    EXPECTED_RECORD+="SplashGetScaledImageName (null) $image
+SplashSetScaleFactor 2
+SplashLoadFile $scaled_image
+"
+    ;;
+  unscaled_library) EXPECTED_RECORD+="SplashLoadFile $image
+" ;;
+  *)
+    EXPECTED_RECORD+="SplashGetScaledImageName (null) $image
+SplashLoadFile $image
+"
+    ;;
+esac
+EXPECTED_RECORD+="SplashSetFileJarName $image (null)
+version 0x00010002
+main standin/Returns
+"

@@ -1,5 +1,8 @@
 #include "vmhost/splash_screen.h"
 
+#include <cstddef>
+#include <string>
+
 #include "base/launcher_context.h"
 #include "base/trace.h"
 #include "config/config_names.h"
@@ -18,15 +21,22 @@ namespace {
 using SplashInitFunction = void (*)();
 using SplashLoadFileFunction = int (*)(const char* fileName);
 using SplashSetFileJarNameFunction = void (*)(const char* fileName, const char* jarName);
-using SplashGetScaledImageNameFunction = char* (*)(const char* jarName, const char* fileName, float* scaleFactor);
+// Since Java 9: writes the name of the image for the screen's scale
+// (name@2x.png) into the caller's buffer and answers true when there is one.
+// The buffer holds the name and the longest postfix the library may add.
+using SplashGetScaledImageNameFunction = unsigned char (*)(const char* jarName, const char* fileName,
+                                                          float* scaleFactor, char* scaledName,
+                                                          std::size_t scaledNameSize);
+using SplashGetScaledImgNameMaxPstfixLenFunction = int (*)(const char* fileName);
 using SplashSetScaleFactorFunction = void (*)(float scaleFactor);
 
 struct SplashFunctions {
     SplashInitFunction init = nullptr;
     SplashLoadFileFunction loadFile = nullptr;
     SplashSetFileJarNameFunction setFileJarName = nullptr;
-    // Both or neither: runtimes before Java 9 have no HiDPI entry points.
+    // All or none: runtimes before Java 9 have no HiDPI entry points.
     SplashGetScaledImageNameFunction scaledImageName = nullptr;
+    SplashGetScaledImgNameMaxPstfixLenFunction maxPostfixLength = nullptr;
     SplashSetScaleFactorFunction setScaleFactor = nullptr;
 };
 
@@ -50,10 +60,13 @@ bool findSplashFunctions(void* library, SplashFunctions& functions)
     }
     found.scaledImageName = reinterpret_cast<SplashGetScaledImageNameFunction>(
         platform::librarySymbol(library, "SplashGetScaledImageName"));
+    found.maxPostfixLength = reinterpret_cast<SplashGetScaledImgNameMaxPstfixLenFunction>(
+        platform::librarySymbol(library, "SplashGetScaledImgNameMaxPstfixLen"));
     found.setScaleFactor =
         reinterpret_cast<SplashSetScaleFactorFunction>(platform::librarySymbol(library, "SplashSetScaleFactor"));
-    if (found.scaledImageName == nullptr || found.setScaleFactor == nullptr) {
+    if (found.scaledImageName == nullptr || found.maxPostfixLength == nullptr || found.setScaleFactor == nullptr) {
         found.scaledImageName = nullptr;
+        found.maxPostfixLength = nullptr;
         found.setScaleFactor = nullptr;
     }
     functions = found;
@@ -110,11 +123,10 @@ void showSplashScreen(const LauncherContext& context)
     std::string shown = image;
     if (splash.scaledImageName != nullptr) {
         float scale = 1.0F;
-        // Allocated by the runtime's C library, which need not be the
-        // launcher's: it is left to the process's end (a few bytes, once).
-        const char* scaled = splash.scaledImageName(nullptr, image.c_str(), &scale);
-        if (scaled != nullptr) {
-            shown = scaled;
+        const int postfix = splash.maxPostfixLength(image.c_str());
+        std::string scaled(image.size() + static_cast<std::size_t>(postfix > 0 ? postfix : 0) + 1, '\0');
+        if (splash.scaledImageName(nullptr, image.c_str(), &scale, &scaled[0], scaled.size()) != 0) {
+            shown = scaled.c_str();
             splash.setScaleFactor(scale);
             trace([&] { return "splash image " + shown + " for the screen's scale " + std::to_string(scale); });
         }
@@ -123,6 +135,7 @@ void showSplashScreen(const LauncherContext& context)
         trace([&] { return "splash image " + shown + " not shown: the splash screen library cannot show it"; });
         return;
     }
-    splash.setFileJarName(image.c_str(), "");
+    // No JAR: AWT makes a jar: URL of any name given, even an empty one.
+    splash.setFileJarName(image.c_str(), nullptr);
     trace([&] { return "splash screen shows " + shown; });
 }

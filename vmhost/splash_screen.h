@@ -9,12 +9,14 @@
 // this order:
 //   1. the library is loaded;
 //   2. SplashInit();
-//   3. when the library has both: SplashGetScaledImageName(nullptr, image,
-//      &scale), and for a name it returns (name@2x.png beside the image on a
-//      200 % screen) SplashSetScaleFactor(scale);
+//   3. when the library has them (Java 9 and later):
+//      SplashGetScaledImgNameMaxPstfixLen(image) to size a buffer, then
+//      SplashGetScaledImageName(nullptr, image, &scale, buffer, size), which
+//      writes name@2x.png when the screen's scale wants it and the file is
+//      beside the image, and for that name SplashSetScaleFactor(scale);
 //   4. SplashLoadFile(the scaled name, or the image);
-//   5. SplashSetFileJarName(image, ""), so that SplashScreen.getImageURL()
-//      names the configured image.
+//   5. SplashSetFileJarName(image, nullptr), so that
+//      SplashScreen.getImageURL() names the configured image as a file.
 // The splash screen is never a reason to fail: without the library, without
 // its functions, or with an image it cannot show, the program starts without
 // one, nothing is printed, and the trace says why.

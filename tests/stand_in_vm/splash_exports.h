@@ -7,6 +7,8 @@
 // TARN_SPLASH_LOAD_ENTRY_POINTS lacks the calls that load an image.
 #pragma once
 
+#include <cstddef>
+
 extern "C" {
 
 TARN_STAND_IN_EXPORT void SplashInit();
@@ -18,7 +20,8 @@ TARN_STAND_IN_EXPORT int SplashLoadMemory(void* data, int size);
 #endif
 #if TARN_SPLASH_SCALED_ENTRY_POINTS
 TARN_STAND_IN_EXPORT void SplashSetScaleFactor(float scaleFactor);
-TARN_STAND_IN_EXPORT char* SplashGetScaledImageName(const char* jarName, const char* fileName, float* scaleFactor);
+TARN_STAND_IN_EXPORT unsigned char SplashGetScaledImageName(const char* jarName, const char* fileName, float* scaleFactor,
+                                                           char* scaledName, std::size_t scaledNameSize);
 TARN_STAND_IN_EXPORT int SplashGetScaledImgNameMaxPstfixLen(const char* fileName);
 #endif
 }

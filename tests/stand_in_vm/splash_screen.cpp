@@ -4,7 +4,9 @@
 //   splashLibrary <path>     the system loaded the library from <path>
 //   SplashInit
 //   SplashGetScaledImgNameMaxPstfixLen <file>
-//   SplashGetScaledImageName <jar> <file>
+//   SplashGetScaledImageName <jar> <file>   (writes the scaled name into the
+//                            caller's buffer, sized from the call above;
+//                            "fault ..." when it is smaller)
 //   SplashSetScaleFactor <factor>
 //   SplashLoadFile <file>
 //   SplashLoadMemory <size>
@@ -20,7 +22,7 @@
 // given and answers 0 when it cannot or when the file does not start as a
 // PNG, GIF or JPEG image does. The screen's scale is 1 unless
 // TARN_STAND_IN_SPLASH_SCALE says otherwise (such as 2 for 200 %); above 1,
-// SplashGetScaledImageName answers "<name>@2x<extension>" (the factor's
+// SplashGetScaledImageName writes "<name>@2x<extension>" (the factor's
 // whole number) when that file exists beside the image, or, for an image in
 // a JAR, whatever the JAR holds.
 #include <cstdio>
@@ -39,6 +41,10 @@ namespace stand_in {
 namespace {
 
 bool initialised = false;
+
+// The longest postfix the library adds to a name: the runtime's own also
+// writes percentages ("@150pct").
+[[maybe_unused]] const char* const maxPostfix = "@100pct";
 
 std::string text(const char* value)
 {
@@ -68,6 +74,7 @@ void libraryUnloadedWhileRunning()
 
 }  // namespace stand_in
 
+using stand_in::maxPostfix;
 using stand_in::number;
 using stand_in::record;
 using stand_in::text;
@@ -122,17 +129,24 @@ void SplashSetScaleFactor(float scaleFactor)
     record("SplashSetScaleFactor", number(scaleFactor));
 }
 
-char* SplashGetScaledImageName(const char* jarName, const char* fileName, float* scaleFactor)
+unsigned char SplashGetScaledImageName(const char* jarName, const char* fileName, float* scaleFactor, char* scaledName,
+                                       std::size_t scaledNameSize)
 {
     record("SplashGetScaledImageName", text(jarName) + ' ' + text(fileName));
-    if (scaleFactor == nullptr || fileName == nullptr) {
-        return nullptr;
+    if (scaleFactor == nullptr || fileName == nullptr || scaledName == nullptr) {
+        record("fault", "SplashGetScaledImageName without a name, scale or buffer");
+        return 0;
+    }
+    // The caller sizes the buffer from SplashGetScaledImgNameMaxPstfixLen.
+    if (scaledNameSize < std::strlen(fileName) + std::strlen(maxPostfix) + 1) {
+        record("fault", "SplashGetScaledImageName with a buffer of " + std::to_string(scaledNameSize) + " bytes");
+        return 0;
     }
     *scaleFactor = 1;
     const std::string scaleText = stand_in::environmentVariable("TARN_STAND_IN_SPLASH_SCALE");
     const int scale = scaleText.empty() ? 1 : std::atoi(scaleText.c_str());
     if (scale <= 1) {
-        return nullptr;
+        return 0;
     }
     std::string name = fileName;
     const std::size_t dot = name.find_last_of('.');
@@ -144,24 +158,18 @@ char* SplashGetScaledImageName(const char* jarName, const char* fileName, float*
     if (jarName == nullptr) {
         std::FILE* file = std::fopen(name.c_str(), "rb");
         if (file == nullptr) {
-            return nullptr;
+            return 0;
         }
         std::fclose(file);
     }
     *scaleFactor = static_cast<float>(scale);
-    // Allocated as the runtime's library does: the caller frees it.
-    char* scaled = static_cast<char*>(std::malloc(name.size() + 1));
-    if (scaled != nullptr) {
-        std::memcpy(scaled, name.c_str(), name.size() + 1);
-    }
-    return scaled;
+    std::memcpy(scaledName, name.c_str(), name.size() + 1);
+    return 1;
 }
 
 int SplashGetScaledImgNameMaxPstfixLen(const char* fileName)
 {
     record("SplashGetScaledImgNameMaxPstfixLen", text(fileName));
-    // The longest postfix the library writes: "@100pct", one more digit
-    // than "@2x" could need.
-    return static_cast<int>(std::strlen("@100pct"));
+    return static_cast<int>(std::strlen(maxPostfix));
 }
 #endif

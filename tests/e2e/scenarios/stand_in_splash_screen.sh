@@ -6,6 +6,8 @@
 # "<name>@2x.png" when it is there, and that file is loaded at that scale
 # while the name stays the image's own; without it, or with a library of a
 # runtime before Java 9 (no scaled entry points), the image itself is loaded.
+# The scaled name is written into the launcher's buffer, sized by the
+# library's longest postfix.
 CASES=(absolute relative variable scaled scaled_image_missing unscaled_library)
 RUNTIME=stand-in
 START_FOLDER=elsewhere
@@ -32,14 +34,15 @@ if [ "$PLATFORM" = windows ]; then
 else
   library="${NATIVE_WORK}/jre/lib/libsplashscreen.so"
 fi
-RECORD_KINDS="splashLibrary SplashInit SplashGetScaledImageName SplashSetScaleFactor SplashLoadFile SplashLoadMemory"
+RECORD_KINDS="splashLibrary SplashInit SplashGetScaledImgNameMaxPstfixLen SplashGetScaledImageName SplashSetScaleFactor SplashLoadFile SplashLoadMemory"
 RECORD_KINDS+=" SplashSetFileJarName SplashClose version main"
 EXPECTED_RECORD="splashLibrary $library
 SplashInit
 "
 case "$CASE" in
   scaled)
-    EXPECTED_RECORD+="SplashGetScaledImageName (null) $image
+    EXPECTED_RECORD+="SplashGetScaledImgNameMaxPstfixLen $image
+SplashGetScaledImageName (null) $image
 SplashSetScaleFactor 2
 SplashLoadFile $scaled_image
 "
@@ -47,7 +50,8 @@ SplashLoadFile $scaled_image
   unscaled_library) EXPECTED_RECORD+="SplashLoadFile $image
 " ;;
   *)
-    EXPECTED_RECORD+="SplashGetScaledImageName (null) $image
+    EXPECTED_RECORD+="SplashGetScaledImgNameMaxPstfixLen $image
+SplashGetScaledImageName (null) $image
 SplashLoadFile $image
 "
     ;;

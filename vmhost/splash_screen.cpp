@@ -14,6 +14,7 @@
 #include "platform/last_error.h"
 #include "vmhost/launcher_relative_paths.h"
 #include "vmhost/vm_environment.h"
+#include "vmhost/vm_option_spelling.h"
 
 namespace {
 
@@ -73,6 +74,16 @@ bool findSplashFunctions(void* library, SplashFunctions& functions)
     return true;
 }
 
+// The library reads names in the ANSI code page, as the VM reads its
+// options: the path as it stands, or its short form.
+bool imageNameInCodePage(const std::string& path, std::string& out)
+{
+    const CodePageSpelling& spelling = systemSpelling();
+    std::string shortForm;
+    return spelling.codePageText(path, out) ||
+           (spelling.shortPath(path, shortForm) && spelling.codePageText(shortForm, out));
+}
+
 }  // namespace
 
 std::string splashImagePath(const LauncherContext& context, const std::string& configured)
@@ -105,6 +116,11 @@ void showSplashScreen(const LauncherContext& context)
         });
         return;
     }
+    std::string imageName;
+    if (!imageNameInCodePage(image, imageName)) {
+        trace([&] { return "splash image " + image + " cannot be named in the code page: no splash screen"; });
+        return;
+    }
     const std::string library = cutPathTail(context.jvmLibraryPath, 3) + platform::pathSeparator() +
                                 platform::splashLibraryPath();
     trace([&] { return "splash screen library " + library; });
@@ -120,12 +136,12 @@ void showSplashScreen(const LauncherContext& context)
         return;
     }
     splash.init();
-    std::string shown = image;
+    std::string shown = imageName;
     if (splash.scaledImageName != nullptr) {
         float scale = 1.0F;
-        const int postfix = splash.maxPostfixLength(image.c_str());
-        std::string scaled(image.size() + static_cast<std::size_t>(postfix > 0 ? postfix : 0) + 1, '\0');
-        if (splash.scaledImageName(nullptr, image.c_str(), &scale, &scaled[0], scaled.size()) != 0) {
+        const int postfix = splash.maxPostfixLength(imageName.c_str());
+        std::string scaled(imageName.size() + static_cast<std::size_t>(postfix > 0 ? postfix : 0) + 1, '\0');
+        if (splash.scaledImageName(nullptr, imageName.c_str(), &scale, &scaled[0], scaled.size()) != 0) {
             shown = scaled.c_str();
             splash.setScaleFactor(scale);
             trace([&] { return "splash image " + shown + " for the screen's scale " + std::to_string(scale); });
@@ -136,6 +152,6 @@ void showSplashScreen(const LauncherContext& context)
         return;
     }
     // No JAR: AWT makes a jar: URL of any name given, even an empty one.
-    splash.setFileJarName(image.c_str(), nullptr);
+    splash.setFileJarName(imageName.c_str(), nullptr);
     trace([&] { return "splash screen shows " + shown; });
 }

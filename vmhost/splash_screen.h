@@ -5,7 +5,9 @@
 // path in the runtime's home (platform::splashLibraryPath()): the runtime's
 // AWT finds the splash screen through that very module, so that
 // java.awt.SplashScreen can update and close it. The library is never
-// unloaded. Its functions use the C calling convention, and are called in
+// unloaded. Its functions use the C calling convention, take names in the
+// ANSI code page (the image's short form where the code page cannot write
+// it; no splash screen where neither can), and are called in
 // this order:
 //   1. the library is loaded;
 //   2. SplashInit();

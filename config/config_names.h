@@ -20,6 +20,7 @@ constexpr char16_t kOutputFile[] = u"Output File";
 constexpr char16_t kErrorFile[] = u"Error File";
 constexpr char16_t kCmd[] = u"Cmd";
 constexpr char16_t kCmdPosition[] = u"Cmd Position";
+constexpr char16_t kSplashImage[] = u"Splash Image";
 }  // namespace application
 
 namespace jre {

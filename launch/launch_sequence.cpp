@@ -9,6 +9,7 @@
 #include "instance/hand_off.h"
 #include "instance/single_instance.h"
 #include "vmhost/main_jar.h"
+#include "vmhost/splash_screen.h"
 #include "vmhost/vm_environment.h"
 #include "vmhost/vm_library.h"
 #include "vmhost/vm_options.h"
@@ -63,6 +64,10 @@ int runLaunch(LauncherContext& context)
     }
     if (!assembleVmOptions(context)) {
         return -1;
+    }
+    // Once nothing before the VM can fail; a service has no desktop to show it on.
+    if (!context.isService) {
+        showSplashScreen(context);
     }
     if (runVmThread(context) != 0) {
         return -1;

@@ -24,4 +24,9 @@ const char* javaHomeMarker()
     return "lib/libjava.so";
 }
 
+const char* splashLibraryPath()
+{
+    return "lib/libsplashscreen.so";
+}
+
 }  // namespace platform

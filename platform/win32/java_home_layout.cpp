@@ -24,4 +24,9 @@ const char* javaHomeMarker()
     return "bin\\java.dll";
 }
 
+const char* splashLibraryPath()
+{
+    return "bin\\splashscreen.dll";
+}
+
 }  // namespace platform

@@ -30,6 +30,12 @@
 #                    64-bit Windows launcher) or stand-in (the stand-in VM library
 #                    from TARN_STAND_IN_VM, or TARN_STAND_IN_VM_PARTIAL when
 #                    STAND_IN=partial)
+#   SPLASH           the stand-in runtime's splash screen library (bin\splashscreen.dll,
+#                    lib/libsplashscreen.so): whole (the default: TARN_STAND_IN_SPLASH),
+#                    unscaled (TARN_STAND_IN_SPLASH_UNSCALED, without the scaled
+#                    entry points), partial (TARN_STAND_IN_SPLASH_PARTIAL, without
+#                    the calls that load an image), empty (an empty file, which
+#                    the system cannot load) or none
 #   CLASSES          when set, the compiled Java fixtures (TARN_TEST_CLASSES)
 #                    are copied into the folder "classes"
 #   RUN_ENVIRONMENT  array of NAME=VALUE set for the launcher's run
@@ -128,7 +134,7 @@ fi
 
 CASE="${TARN_SCENARIO_CASE:-}"
 LAUNCHER_BITS="${TARN_LAUNCHER_BITS:?says whether the launcher is a 32- or 64-bit program}"
-unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN RUN_TIMEOUT PROGRAM
+unset INI EMBEDDED CLASSES EXPECTED_RECORD RECORD_KINDS RECORD_FILTER CASES STAND_IN SPLASH RUN_TIMEOUT PROGRAM
 unset -f setup verify cleanup before_pack
 RUNNER=("${runner[@]}")
 windows_variable() {
@@ -185,11 +191,28 @@ case "$RUNTIME" in
       mkdir -p "$work/jre/bin/server"
       cp "$library" "$work/jre/bin/server/jvm.dll"
       : > "$work/jre/bin/java.dll"
+      splash_library="$work/jre/bin/splashscreen.dll"
     else
       mkdir -p "$work/jre/lib/server"
       cp "$library" "$work/jre/lib/server/libjvm.so"
       : > "$work/jre/lib/libjava.so"
+      splash_library="$work/jre/lib/libsplashscreen.so"
     fi
+    # Every stand-in runtime has one, as a runtime with java.desktop does, so
+    # that each scenario without "Splash Image" shows that none is loaded.
+    case "${SPLASH:-whole}" in
+      whole) splash_source="${TARN_STAND_IN_SPLASH:-}" ;;
+      unscaled) splash_source="${TARN_STAND_IN_SPLASH_UNSCALED:-}" ;;
+      partial) splash_source="${TARN_STAND_IN_SPLASH_PARTIAL:-}" ;;
+      empty | none) splash_source="" ;;
+      *) echo "FAIL: unknown SPLASH $SPLASH"; exit 1 ;;
+    esac
+    if [ -f "$splash_source" ]; then
+      cp "$splash_source" "$splash_library"
+    elif [ -n "${SPLASH:-}" ] && [ "$SPLASH" != empty ] && [ "$SPLASH" != none ]; then
+      skip "the stand-in splash screen library has not been built"
+    fi
+    [ "${SPLASH:-}" = empty ] && : > "$splash_library"
     ;;
   *) echo "FAIL: unknown RUNTIME $RUNTIME"; exit 1 ;;
 esac

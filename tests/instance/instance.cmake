@@ -10,7 +10,8 @@ if(WIN32)
   tarn_add_program_test(single_instance.stand_in ${Python3_EXECUTABLE} ${TARN_SINGLE_INSTANCE_TEST})
   # After tarn_wine_test_properties, which sets the Wine environment.
   set_property(TEST single_instance.stand_in APPEND PROPERTY ENVIRONMENT
-    "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_RUNNER=${TARN_RUNNER}" "TARN_STAND_IN_VM=$<TARGET_FILE:jvm>")
+    "TARN_LAUNCHER=$<TARGET_FILE:tarn>" "TARN_RUNNER=${TARN_RUNNER}" "TARN_STAND_IN_VM=$<TARGET_FILE:jvm>"
+    "TARN_STAND_IN_SPLASH=$<TARGET_FILE:splashscreen>")
   set(single_instance_runtime_tests "")
   foreach(feature IN LISTS TARN_WINDOWS_RUNTIMES)
     tarn_add_program_test(single_instance.java${feature} ${Python3_EXECUTABLE} ${TARN_SINGLE_INSTANCE_TEST})
@@ -32,7 +33,8 @@ add_executable(tarn_without_pidfd ${CMAKE_CURRENT_LIST_DIR}/../support/posix/wit
 
 tarn_add_host_java_test(single_instance ${TARN_SINGLE_INSTANCE_TEST})
 set_property(TEST single_instance.stand_in APPEND PROPERTY ENVIRONMENT
-  "TARN_WITHOUT_PIDFD=$<TARGET_FILE:tarn_without_pidfd>" "TARN_SANITIZER=${TARN_SANITIZER}")
+  "TARN_WITHOUT_PIDFD=$<TARGET_FILE:tarn_without_pidfd>" "TARN_SANITIZER=${TARN_SANITIZER}"
+  "TARN_STAND_IN_SPLASH=$<TARGET_FILE:splashscreen>")
 if(TEST single_instance.jdk)
   set_property(TEST single_instance.jdk APPEND PROPERTY ENVIRONMENT
     "TARN_WITHOUT_PIDFD=$<TARGET_FILE:tarn_without_pidfd>")

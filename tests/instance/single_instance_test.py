@@ -32,10 +32,12 @@ from launcher_under_test import (LAUNCHER, LAUNCHER_NAME, RUNNER, STAND_IN_VM, T
 WAITING_WINDOW = 2.0 if WINDOWS else 0.5
 
 
-def configuration(program, single_instance="yes", application_type=None, runtime=None):
+def configuration(program, single_instance="yes", application_type=None, runtime=None, splash_image=None):
     lines = ["[Application]", "Single Instance=" + single_instance]
     if application_type is not None:
         lines.append("Application Type=" + application_type)
+    if splash_image is not None:
+        lines.append("Splash Image=" + splash_image)
     lines += ["[Java Runtime Environment]", "Main Class=" + main_class(program)]
     if runtime is not None:
         lines.append("JRE Path=" + runtime)
@@ -147,6 +149,10 @@ def launcher_is_64_bit_windows():
 
 
 WINDOWS_64_BIT = launcher_is_64_bit_windows()
+
+# The stand-in splash screen library, which records its load in the stand-in
+# VM's record.
+STAND_IN_SPLASH = os.environ.get("TARN_STAND_IN_SPLASH") if STAND_IN_VM else None
 
 # The host's second starts where the kernel refuses process descriptors
 # (before Linux 5.3, or under a filter): they must still wait for the
@@ -381,6 +387,21 @@ class ModeAndMeeting(unittest.TestCase):
         product.start_primary()
         self.assertEqual(product.run("1"), 1)
         self.assertEqual(product.stop_primary(), (0, ""))
+
+    @unittest.skipUnless(STAND_IN_SPLASH, "only the stand-in splash screen library records its load")
+    def test_a_second_start_that_hands_off_shows_no_splash(self):
+        product = Product(self, configuration("SecondaryReturnsCode", splash_image="splash.png"))
+        library = os.path.join("bin", "splashscreen.dll") if WINDOWS else os.path.join("lib", "libsplashscreen.so")
+        shutil.copy(STAND_IN_SPLASH, os.path.join(product.file("jre"), library))
+        with open(product.file("splash.png"), "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+        record = product.file("record")
+        product.environment["TARN_STAND_IN_VM_RECORD"] = ("Z:" + record).replace("/", "\\") if WINDOWS else record
+        product.start_primary()
+        self.assertEqual(product.run("3"), 3)
+        self.assertEqual(product.stop_primary(), (0, ""))
+        loads = [line for line in product.text("record").splitlines() if line.startswith("splashLibrary ")]
+        self.assertEqual(len(loads), 1, "the splash library was loaded by the primary alone")
 
     def test_starts_at_the_same_moment_find_one_primary_and_hand_it_their_arguments(self):
         # A start that opens the block while the primary is still setting it

@@ -19,7 +19,7 @@ struct SequenceCase {
 // Every run starts and ends the same way.
 const Stages kStart = {"ServiceHost", "parseCommandLine", "locateConfiguration", "setUpSingleInstance"};
 const Stages kPrepared = {"readConfiguration", "locateRuntime"};
-const Stages kRun = {"prepareEnvironment", "loadVmLibrary", "assembleVmOptions", "runVmThread"};
+const Stages kRun = {"prepareEnvironment", "loadVmLibrary", "assembleVmOptions", "showSplashScreen", "runVmThread"};
 
 Stages operator+(Stages first, const Stages& second)
 {
@@ -100,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                          s.dispatcherExitCode = 0;
                      },
                      kStart + kPrepared + Stages{"resolveServiceName", "runServiceDispatcher", "~ServiceHost"}, 0},
+        SequenceCase{"serviceLaunchShowsNoSplashScreen",
+                     [](StageScript& s) {
+                         s.isService = true;
+                         s.dispatcherRunsTheLaunch = true;
+                     },
+                     kStart + kPrepared +
+                         Stages{"resolveServiceName", "runServiceDispatcher", "prepareEnvironment", "loadVmLibrary",
+                                "assembleVmOptions", "runVmThread", "~ServiceHost", "DestroyJavaVM"},
+                     0},
         SequenceCase{"serviceNameNotDerivable",
                      [](StageScript& s) {
                          s.isService = true;

@@ -10,6 +10,7 @@
 #include "instance/single_instance.h"
 #include "service/service_host.h"
 #include "vmhost/main_jar.h"
+#include "vmhost/splash_screen.h"
 #include "vmhost/vm_environment.h"
 #include "vmhost/vm_library.h"
 #include "vmhost/vm_options.h"
@@ -108,15 +109,19 @@ ServiceHost::~ServiceHost()
     currentServiceHost = nullptr;
 }
 
-bool resolveServiceName(LauncherContext&, ServiceHost&)
+bool resolveServiceName(LauncherContext& context, ServiceHost& host)
 {
     called("resolveServiceName");
+    host.launcherContext = &context;
     return stageScript.serviceNameResolved;
 }
 
-int runServiceDispatcher(ServiceHost&)
+int runServiceDispatcher(ServiceHost& host)
 {
     called("runServiceDispatcher");
+    if (stageScript.dispatcherRunsTheLaunch) {
+        return host.launch(*host.launcherContext);
+    }
     return stageScript.dispatcherExitCode;
 }
 
@@ -146,6 +151,11 @@ bool assembleVmOptions(LauncherContext&)
 {
     called("assembleVmOptions");
     return stageScript.vmOptionsAssembled;
+}
+
+void showSplashScreen(const LauncherContext&)
+{
+    called("showSplashScreen");
 }
 
 int runVmThread(LauncherContext& context)

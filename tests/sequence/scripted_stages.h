@@ -20,6 +20,8 @@ struct StageScript {
     bool runtimeChosenInDialog = false;
     bool serviceNameResolved = true;
     int dispatcherExitCode = 0;
+    // The scripted dispatcher runs the launch as the service's main function does.
+    bool dispatcherRunsTheLaunch = false;
     int replyExitCode = 0;
     bool vmLibraryLoaded = true;
     bool vmOptionsAssembled = true;

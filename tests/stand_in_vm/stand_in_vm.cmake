@@ -63,3 +63,38 @@ set_target_properties(jvm jvm_partial PROPERTIES
 list(APPEND TARN_E2E_ENVIRONMENT
   "TARN_STAND_IN_VM=$<TARGET_FILE:jvm>"
   "TARN_STAND_IN_VM_PARTIAL=$<TARGET_FILE:jvm_partial>")
+
+# The stand-in splash screen library, named as a runtime names its own
+# (splashscreen.dll in the runtime's bin, libsplashscreen.so in its lib), in
+# three variants: the whole one, one of a runtime before Java 9 (without the
+# scaled entry points) and one without the calls that load an image.
+function(tarn_add_stand_in_splash target load scaled)
+  add_library(${target} SHARED
+    ${TARN_STAND_IN_VM_DIR}/splash_screen.cpp
+    ${TARN_STAND_IN_VM_DIR}/record.cpp
+    ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/environment_variable.cpp
+    ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/option_text.cpp
+    ${TARN_STAND_IN_VM_DIR}/${TARN_PLATFORM}/own_library.cpp
+    ${PROJECT_SOURCE_DIR}/platform/${TARN_PLATFORM}/lock.cpp
+    ${PROJECT_SOURCE_DIR}/platform/portable/utf8.cpp)
+  target_include_directories(${target} PRIVATE ${TARN_STAND_IN_VM_DIR} ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE "TARN_STAND_IN_EXPORT=${TARN_STAND_IN_EXPORT}"
+    TARN_SPLASH_LOAD_ENTRY_POINTS=${load} TARN_SPLASH_SCALED_ENTRY_POINTS=${scaled})
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/stand_in_vm RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/stand_in_vm)
+  if(WIN32)
+    set_target_properties(${target} PROPERTIES PREFIX "")
+  else()
+    target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+  endif()
+  tarn_link_static(${target})
+endfunction()
+tarn_add_stand_in_splash(splashscreen 1 1)
+tarn_add_stand_in_splash(splashscreen_unscaled 1 0)
+tarn_add_stand_in_splash(splashscreen_partial 0 1)
+add_custom_target(stand_in_splash DEPENDS splashscreen splashscreen_unscaled splashscreen_partial)
+
+list(APPEND TARN_E2E_ENVIRONMENT
+  "TARN_STAND_IN_SPLASH=$<TARGET_FILE:splashscreen>"
+  "TARN_STAND_IN_SPLASH_UNSCALED=$<TARGET_FILE:splashscreen_unscaled>"
+  "TARN_STAND_IN_SPLASH_PARTIAL=$<TARGET_FILE:splashscreen_partial>")

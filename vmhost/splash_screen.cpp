@@ -123,6 +123,6 @@ void showSplashScreen(const LauncherContext& context)
         trace([&] { return "splash image " + shown + " not shown: the splash screen library cannot show it"; });
         return;
     }
-    splash.setFileJarName(image.c_str(), "");
+    splash.setFileJarName(image.c_str(), nullptr);
     trace([&] { return "splash screen shows " + shown; });
 }

@@ -13,8 +13,9 @@
 //      &scale), and for a name it returns (name@2x.png beside the image on a
 //      200 % screen) SplashSetScaleFactor(scale);
 //   4. SplashLoadFile(the scaled name, or the image);
-//   5. SplashSetFileJarName(image, ""), so that SplashScreen.getImageURL()
-//      names the configured image.
+//   5. SplashSetFileJarName(image, null), so that SplashScreen.getImageURL()
+//      names the configured image as a file: URL (an empty JAR name, "",
+//      would make it a jar: URL of the working folder).
 // The splash screen is never a reason to fail: without the library, without
 // its functions, or with an image it cannot show, the program starts without
 // one, nothing is printed, and the trace says why.

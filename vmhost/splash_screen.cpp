@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/java_home_layout.h"
 #include "platform/last_error.h"
+#include "platform/silenced_error_output.h"
 #include "vmhost/launcher_relative_paths.h"
 #include "vmhost/vm_environment.h"
 
@@ -119,7 +120,14 @@ void showSplashScreen(const LauncherContext& context)
             trace([&] { return "splash image " + shown + " for the screen's scale " + std::to_string(scale); });
         }
     }
-    if (splash.loadFile(shown.c_str()) == 0) {
+    bool loaded = false;
+    {
+        // The runtime's image decoders print their own complaint about a
+        // damaged image; here it only means no splash screen.
+        platform::SilencedErrorOutput silenced;
+        loaded = splash.loadFile(shown.c_str()) != 0;
+    }
+    if (!loaded) {
         trace([&] { return "splash image " + shown + " not shown: the splash screen library cannot show it"; });
         return;
     }

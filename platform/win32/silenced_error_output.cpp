@@ -20,7 +20,8 @@ constexpr int kWriteOnly = 1;  // _O_WRONLY, the same in every runtime
 template <typename Function>
 Function runtimeFunction(HMODULE runtime, const char* name)
 {
-    return reinterpret_cast<Function>(GetProcAddress(runtime, name));
+    // Through a plain function pointer, as the export's real type is not FARPROC's.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(runtime, name)));
 }
 
 }  // namespace

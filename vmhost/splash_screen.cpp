@@ -1,5 +1,7 @@
 #include "vmhost/splash_screen.h"
 
+#include <cstdio>
+
 #include "base/launcher_context.h"
 #include "base/trace.h"
 #include "config/config_names.h"
@@ -100,7 +102,9 @@ void showSplashScreen(const LauncherContext& context)
     void* handle = platform::loadLibrary(library);
     if (handle == nullptr) {
         std::uint32_t error = platform::lastErrorCode();
-        trace([&] { return "splash screen library not loaded (error " + std::to_string(error) + "): no splash screen"; });
+        trace([&] {
+            return "splash screen library not loaded (error " + std::to_string(error) + "): no splash screen";
+        });
         return;
     }
     SplashFunctions splash;
@@ -117,7 +121,11 @@ void showSplashScreen(const LauncherContext& context)
         if (scaled != nullptr) {
             shown = scaled;
             splash.setScaleFactor(scale);
-            trace([&] { return "splash image " + shown + " for the screen's scale " + std::to_string(scale); });
+            trace([&] {
+                char factor[32];
+                std::snprintf(factor, sizeof factor, "%g", static_cast<double>(scale));
+                return "splash image " + shown + " for the screen's scale " + factor;
+            });
         }
     }
     bool loaded = false;

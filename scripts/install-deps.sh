@@ -18,7 +18,12 @@ host_packages=(cmake ninja-build g++ googletest default-jdk-headless python3 zli
   # takes the compiler's results from its cache
   ccache
   # tests/packer/signing.sh: a throwaway certificate signs a packed launcher
-  openssl osslsigncode)
+  openssl osslsigncode
+  # tests/splash: the runtime's splash-screen library and AWT (with the X
+  # libraries they load) come with the full runtime; they draw on an X
+  # server of the run's own, which a program of the tests' watches (Xlib's
+  # headers) and dumps (xwd, then ImageMagick reads the pixels)
+  default-jre xvfb libx11-dev x11-apps imagemagick)
 windows_packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   libz-mingw-w64-dev

@@ -1,6 +1,7 @@
 #include "vmhost/splash_screen.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "base/launcher_context.h"
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/java_home_layout.h"
 #include "platform/last_error.h"
+#include "platform/silenced_error_output.h"
 #include "vmhost/launcher_relative_paths.h"
 #include "vmhost/vm_environment.h"
 #include "vmhost/vm_option_spelling.h"
@@ -128,7 +130,9 @@ void showSplashScreen(const LauncherContext& context)
     void* handle = platform::loadLibrary(library);
     if (handle == nullptr) {
         std::uint32_t error = platform::lastErrorCode();
-        trace([&] { return "splash screen library not loaded (error " + std::to_string(error) + "): no splash screen"; });
+        trace([&] {
+            return "splash screen library not loaded (error " + std::to_string(error) + "): no splash screen";
+        });
         return;
     }
     SplashFunctions splash;
@@ -144,10 +148,21 @@ void showSplashScreen(const LauncherContext& context)
         if (splash.scaledImageName(nullptr, imageName.c_str(), &scale, &scaled[0], scaled.size()) != 0) {
             shown = scaled.c_str();
             splash.setScaleFactor(scale);
-            trace([&] { return "splash image " + shown + " for the screen's scale " + std::to_string(scale); });
+            trace([&] {
+                char factor[32];
+                std::snprintf(factor, sizeof factor, "%g", static_cast<double>(scale));
+                return "splash image " + shown + " for the screen's scale " + factor;
+            });
         }
     }
-    if (splash.loadFile(shown.c_str()) == 0) {
+    bool loaded = false;
+    {
+        // The runtime's image decoders print their own complaint about a
+        // damaged image; here it only means no splash screen.
+        platform::SilencedErrorOutput silenced;
+        loaded = splash.loadFile(shown.c_str()) != 0;
+    }
+    if (!loaded) {
         trace([&] { return "splash image " + shown + " not shown: the splash screen library cannot show it"; });
         return;
     }

@@ -17,8 +17,9 @@
 //      writes name@2x.png when the screen's scale wants it and the file is
 //      beside the image, and for that name SplashSetScaleFactor(scale);
 //   4. SplashLoadFile(the scaled name, or the image);
-//   5. SplashSetFileJarName(image, nullptr), so that
-//      SplashScreen.getImageURL() names the configured image as a file.
+//   5. SplashSetFileJarName(image, nullptr), so that SplashScreen.getImageURL()
+//      names the configured image as a file: URL (an empty JAR name, "",
+//      would make it a jar: URL of the working folder).
 // The splash screen is never a reason to fail: without the library, without
 // its functions, or with an image it cannot show, the program starts without
 // one, nothing is printed, and the trace says why.

@@ -7,9 +7,10 @@ from the same shapes, antialiased by averaging a grid of samples in each
 pixel; the small sizes get a rim of at least one pixel and leave out the
 ripples, which would only blur there.
 
-The .ico holds 16, 24, 32 and 48 pixels as 32-bit DIBs with an AND mask
-(what every Windows version reads) and 256 pixels as a PNG (Vista and
-later). Only the standard library is used, and the output is the same bytes
+The .ico holds 16, 24 and 32 pixels as 32-bit DIBs with an AND mask
+(what every Windows version reads) and 48 and 256 pixels as PNGs (Vista and
+later, as the launcher itself needs; a PNG takes a fifth of a DIB's room,
+and the 32-bit launcher has little to spare). Only the standard library is used, and the output is the same bytes
 on every run:
 
     python3 resources/icon/draw-icon.py [OUTPUT]
@@ -23,8 +24,8 @@ import struct
 import sys
 import zlib
 
-DIB_SIZES = (16, 24, 32, 48)
-PNG_SIZE = 256
+DIB_SIZES = (16, 24, 32)
+PNG_SIZES = (48, 256)
 
 # Flat colours, RGB.
 RIM = (0x1B, 0x3A, 0x5C)
@@ -248,7 +249,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     output = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "tarn.ico")
     images = [(size, dib_image(render(size))) for size in DIB_SIZES]
-    images.append((PNG_SIZE, png_image(render(PNG_SIZE))))
+    images += [(size, png_image(render(size))) for size in PNG_SIZES]
     with open(output, "wb") as file:
         file.write(icon_file(images))
     print("wrote %s (%d bytes)" % (os.path.normpath(output), sum(len(image) for _, image in images) + 6 + 16 * len(images)))

@@ -152,8 +152,13 @@ class Service:
         removed = run(SERVICE_CONTROL, "remove", self.name, text=True)
         self.test.assertEqual(removed.returncode, 0, "the service could not be removed: %s" % removed.stderr)
 
-    def start(self, *parameters):
+    def start(self, *parameters, may_have_stopped=False):
         started = run("sc", "start", self.name, *parameters, text=True)
+        if may_have_stopped and started.returncode != 0:
+            # A launch that fails at once may end before Wine's StartService
+            # looks at it, which then answers with a failure: what counts is
+            # the status the service stopped with, which the caller checks.
+            return
         self.test.assertEqual(started.returncode, 0, "sc start: %r" % started)
 
     def query(self):
@@ -316,7 +321,7 @@ class FailedLaunch(unittest.TestCase):
                 if prepare:
                     prepare(product)
                 service = Service(self, product)
-                service.start()
+                service.start(may_have_stopped=True)
                 status = service.wait_stopped()
                 self.assertEqual(exit_codes(status), (SERVICE_SPECIFIC_ERROR, LAUNCH_FAILED), status)
                 # What an administrator sees: "WIN32_EXIT_CODE : 1066 (0x42a)",

@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/text_conversion.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -28,12 +29,6 @@ std::wstring executableBaseName()
     return name;
 }
 
-std::wstring wide(const std::string& text)
-{
-    std::u16string converted = utf16FromNarrow(text);
-    return std::wstring(converted.begin(), converted.end());
-}
-
 }  // namespace
 
 bool userCanSeeWindows()
@@ -52,8 +47,8 @@ void showErrorBox(const std::string& title, const std::string& text)
     if (!userCanSeeWindows()) {
         return;
     }
-    const std::wstring caption = title.empty() ? executableBaseName() : wide(title);
-    MessageBoxW(nullptr, wide(text).c_str(), caption.c_str(), MB_ICONERROR | MB_OK | MB_SETFOREGROUND);
+    const std::wstring caption = title.empty() ? executableBaseName() : win32::wideText(title);
+    MessageBoxW(nullptr, win32::wideText(text).c_str(), caption.c_str(), MB_ICONERROR | MB_OK | MB_SETFOREGROUND);
 }
 
 }  // namespace platform

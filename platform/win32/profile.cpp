@@ -8,6 +8,8 @@
 #include "platform/files.h"
 #include "platform/portable/utf16_little_endian.h"
 #include "platform/portable/utf8.h"
+#include "platform/text_conversion.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 // The wide profile functions read an ANSI file through the ANSI code page
@@ -18,20 +20,10 @@ namespace platform {
 
 namespace {
 
+using win32::wideText;
+
 constexpr char kUtf16Mark[] = "\xFF\xFE";
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
-
-std::wstring wide(const std::string& utf8)
-{
-    bool valid = false;
-    const std::u16string units = portable::utf16FromUtf8(utf8, valid);
-    return std::wstring(units.begin(), units.end());
-}
-
-std::string utf8(const std::wstring& text)
-{
-    return portable::utf8FromUtf16(std::u16string(text.begin(), text.end()));
-}
 
 bool startsWith(const std::string& bytes, std::string_view mark)
 {
@@ -70,13 +62,8 @@ std::string asUtf16File(const std::string& bytes)
     if (startsWith(bytes, kUtf8Mark)) {
         bool valid = false;
         text = portable::utf16FromUtf8(std::string_view(bytes).substr(3), valid);
-    } else if (!bytes.empty()) {
-        const int length = static_cast<int>(bytes.size());
-        const int needed = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
-        text.assign(static_cast<std::size_t>(std::max(needed, 0)), u'\0');
-        const int written =
-            MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, reinterpret_cast<wchar_t*>(text.data()), needed);
-        text.resize(static_cast<std::size_t>(std::max(written, 0)));
+    } else {
+        text = utf16FromNarrow(utf8FromCodePageText(bytes));
     }
     const std::vector<std::uint8_t> units = portable::utf16LittleEndian(text);
     std::string file(kUtf16Mark);
@@ -110,7 +97,8 @@ std::uint32_t readProfileString(const std::string& file, const std::string& sect
     if (size == 0) {
         return 0;
     }
-    const std::string value = utf8(wholeValue(wide(file), wide(section), wide(key), wide(defaultValue)));
+    const std::wstring whole = wholeValue(wideText(file), wideText(section), wideText(key), wideText(defaultValue));
+    const std::string value = win32::utf8Text(whole.data(), whole.size());
     const std::size_t length = std::min<std::size_t>(value.size(), size - 1);
     std::memcpy(buffer, value.data(), length);
     buffer[length] = '\0';
@@ -120,13 +108,13 @@ std::uint32_t readProfileString(const std::string& file, const std::string& sect
 bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value)
 {
-    const std::wstring wideFile = wide(file);
+    const std::wstring wideFile = wideText(file);
     // An ANSI file would get "?" (or a look-alike) for a character that the
     // code page lacks: the file is made UTF-16 first.
     if (!(representable(section) && representable(key) && representable(value)) && !convertToUtf16(file, wideFile)) {
         return false;
     }
-    return WritePrivateProfileStringW(wide(section).c_str(), wide(key).c_str(), wide(value).c_str(),
+    return WritePrivateProfileStringW(wideText(section).c_str(), wideText(key).c_str(), wideText(value).c_str(),
                                       wideFile.c_str()) != 0;
 }
 
